@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calc/number_format.h"
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The three values of the flow line through two cup-test trials (moisture in percent against
+// log10 of the blow count). Each takes the texts of the fields it needs, reads them in argument
+// order (so a failure names the first bad text), and returns the text for its result field.
+
+// Slope (flow index): (omega2 - omega1) / log10(n2 / n1).
+std::u16string FlowIndex(std::u16string_view omega2, std::u16string_view omega1,
+                         std::u16string_view n2, std::u16string_view n1,
+                         const NumberFormat& format = {});
+
+// Intercept at log10 N = 0: omega2 - slope * log10(n2).
+std::u16string Intercept(std::u16string_view omega2, std::u16string_view slope,
+                         std::u16string_view n2, const NumberFormat& format = {});
+
+// Liquid limit, the moisture at 25 blows: intercept + slope * log10(25).
+std::u16string LiquidLimit(std::u16string_view slope, std::u16string_view intercept,
+                           const NumberFormat& format = {});
+
+} // namespace calc
