@@ -1,0 +1,73 @@
+#include "calc/failures.h"
+
+#include "calc/arithmetic_environment.h"
+
+#include <utility>
+
+namespace calc {
+
+namespace {
+
+// what() must return bytes; the message itself stays UTF-16. Unpaired surrogates (a field can
+// hold anything) become U+FFFD rather than invalid UTF-8.
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u16string ConversionMessage(std::u16string_view text) {
+    std::u16string message;
+    message.reserve(text.size() + 40);
+    message += u'\'';
+    message += text;
+    message += u"' is not a valid floating point value";
+    return message;
+}
+
+} // namespace
+
+Failure::Failure(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
+
+EConvertError::EConvertError(std::u16string_view text) : Failure(ConversionMessage(text)) {}
+
+// An arithmetic failure leaves the unit as a fresh calculation expects it, so nothing from the
+// failed step can linger into the next one.
+EZeroDivide::EZeroDivide() : EMathError(u"Floating point division by zero") {
+    SetArithmeticEnvironment();
+}
+
+EInvalidOp::EInvalidOp() : EMathError(u"Invalid floating point operation") {
+    SetArithmeticEnvironment();
+}
+
+EOverflow::EOverflow() : EMathError(u"Floating point overflow") {
+    SetArithmeticEnvironment();
+}
+
+} // namespace calc

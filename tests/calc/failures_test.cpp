@@ -1,0 +1,30 @@
+#include "calc/failures.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+TEST(Failures, CarryTheirMessagesWithoutAFinalPeriod) {
+    EXPECT_EQ(calc::EZeroDivide().message(), u"Floating point division by zero");
+    EXPECT_EQ(calc::EInvalidOp().message(), u"Invalid floating point operation");
+    EXPECT_EQ(calc::EOverflow().message(), u"Floating point overflow");
+    EXPECT_EQ(calc::EConvertError(u"  1.2.3 ").message(),
+              u"'  1.2.3 ' is not a valid floating point value");
+}
+
+TEST(Failures, WhatIsTheMessageInUtf8) {
+    const calc::EConvertError persian(u"\u0639\u062F\u062F");
+    EXPECT_STREQ(persian.what(), "'\u0639\u062F\u062F' is not a valid floating point value");
+    const calc::EConvertError unpaired(u"\xD800");
+    EXPECT_STREQ(unpaired.what(), "'\uFFFD' is not a valid floating point value");
+    const calc::EConvertError pair(u"\U0001F600");
+    EXPECT_STREQ(pair.what(), "'\U0001F600' is not a valid floating point value");
+}
+
+TEST(Failures, ArithmeticOnesShareABase) {
+    EXPECT_THROW(throw calc::EOverflow(), calc::EMathError);
+    EXPECT_THROW(throw calc::EConvertError(u""), calc::Failure);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+// Helpers for tests that compare the library's UTF-16 texts and extended values.
+
+#include "calc/extended.h"
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+namespace calc_test {
+
+// Bit-exact view of an extended value, so a failing comparison prints the significand and
+// exponent instead of a rounded decimal.
+struct Bits {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+
+    explicit Bits(calc::Extended x) {
+        unsigned char bytes[10];
+        std::memcpy(bytes, &x, sizeof bytes);
+        std::memcpy(&significand, bytes, 8);
+        std::memcpy(&signAndExponent, bytes + 8, 2);
+    }
+    friend bool operator==(const Bits&, const Bits&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Bits& b) {
+        const int e = (b.signAndExponent & 0x7FFF) - 16383 - 63;
+        return os << ((b.signAndExponent & 0x8000) ? "-" : "+") << "0x" << std::hex << b.significand
+                  << std::dec << "p" << e;
+    }
+};
+
+} // namespace calc_test
