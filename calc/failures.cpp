@@ -54,10 +54,12 @@ std::u16string ConversionMessage(std::u16string_view text) {
 
 Failure::Failure(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
 
-EConvertError::EConvertError(std::u16string_view text) : Failure(ConversionMessage(text)) {}
+// Every failure leaves the unit as a fresh calculation expects it, so nothing from the failed
+// step (an overflow while reading, say) can linger into the next one.
+EConvertError::EConvertError(std::u16string_view text) : Failure(ConversionMessage(text)) {
+    SetArithmeticEnvironment();
+}
 
-// An arithmetic failure leaves the unit as a fresh calculation expects it, so nothing from the
-// failed step can linger into the next one.
 EZeroDivide::EZeroDivide() : EMathError(u"Floating point division by zero") {
     SetArithmeticEnvironment();
 }
