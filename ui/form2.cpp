@@ -1,5 +1,235 @@
 #include "ui/form2.h"
 
+#include "app/regional_settings.h"
+#include "calc/flow_curve.h"
+#include "ui/form1.h"
+
+#include <QDate>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTime>
+#include <string_view>
+
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// The window was designed in Tahoma, which draws Latin and Persian alike. Without it, DejaVu Sans
+// is the closest face that covers Latin, Greek and Persian in one font and joins the Persian
+// letters. Only installed families are ever named: asking fontconfig to match a missing family
+// costs a noticeable share of the start-up.
+const QString& InterfaceFamily() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& candidate : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                                         QStringLiteral("Noto Sans Arabic")}) {
+            if (installed.contains(candidate)) {
+                return candidate;
+            }
+        }
+        return QString();
+    }();
+    return family;
+}
+
+QFont InterfaceFont(int pixelSize) {
+    QFont font(InterfaceFamily());
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFrame* Panel(QWidget* parent, int x, int y, int w, int h) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(x, y, w, h);
+    return panel;
+}
+
+// Labels size themselves to their text: a left-to-right label keeps its left edge, a
+// right-to-left one its right edge. `pixelSize` 0 keeps the window's font.
+QLabel* Label(QWidget* parent, int x, int y, int w, int h, const QString& text, int pixelSize = 0,
+              Qt::LayoutDirection direction = Qt::LeftToRight) {
+    auto* label = new QLabel(text, parent);
+    if (pixelSize != 0) {
+        label->setFont(InterfaceFont(pixelSize));
+    }
+    label->setLayoutDirection(direction);
+    label->setGeometry(x, y, w, h);
+    const int right = x + w;
+    label->adjustSize();
+    if (direction == Qt::RightToLeft) {
+        label->move(right - label->width(), y);
+    }
+    return label;
+}
+
+// ω, drawn from the Unicode character in the interface face (the design used the Symbol font's
+// glyph at 77 hex).
+QLabel* Omega(QWidget* parent, int x, int y) {
+    return Label(parent, x, y, 15, 27, QStringLiteral(u"\u03C9"), 21);
+}
+
+TEdit* Edit(QWidget* parent, int x, int y, int w, const QString& text,
+            Qt::LayoutDirection direction = Qt::LeftToRight) {
+    auto* edit = new TEdit(text, direction, parent);
+    edit->setGeometry(x, y, w, 21);
+    return edit;
+}
+
+QPushButton* Button(QWidget* parent, int x, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(x, 8, 107, 25);
+    button->setAutoDefault(false); // Enter in a field must not press a button
+    return button;
+}
+
+// A view of a field's text for the calculations; the QString must outlive the call, which it does
+// as a temporary of the calling expression.
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
+
+} // namespace
+
+TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
+    : QLineEdit(text, parent) {
+    setLayoutDirection(direction);
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() != QEvent::FocusIn) {
+        return QLineEdit::event(event);
+    }
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool entered = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+                         reason == Qt::OtherFocusReason;
+    if (entered && !(reason == Qt::MouseFocusReason &&
+                     QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))) {
+        selectAll();
+    }
+    const bool result = QLineEdit::event(event);
+    // Called here, after the field has taken the focus, and not through a signal: a failure
+    // leaves through this frame straight into the application's dispatch, where it is shown.
+    if (entered && OnEnter) {
+        OnEnter();
+    }
+    return result;
+}
+
+TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
+    : QWidget(parent), regional_(regional) {
+    setWindowTitle(QStringLiteral(u"نرم افزار محاسبه حد روانی خاک"));
+    setFont(InterfaceFont(11));
+    setBackgroundRole(QPalette::Button);
+    move(390, 110);
+    resize(529, 394);
+
+    Panel1 = Panel(this, 14, 13, 244, 127);
+    Label1 = Label(Panel1, 72, 6, 75, 13, QStringLiteral(u"آزمایش شماره 1"));
+    Label4 = Omega(Panel1, 199, 31);
+    Label5 = Label(Panel1, 203, 77, 10, 18, QStringLiteral("N"), 15);
+    Label9 = Label(Panel1, 214, 45, 6, 13, QStringLiteral("1"));
+    Label13 = Label(Panel1, 214, 87, 6, 13, QStringLiteral("1"));
+    Edit1 = Edit(Panel1, 15, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش اول را وارد کنید"),
+                 Qt::RightToLeft);
+    Edit2 = Edit(Panel1, 15, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش اول را وارد کنید"),
+                 Qt::RightToLeft);
+
+    Panel2 = Panel(this, 274, 13, 241, 127);
+    Label2 = Label(Panel2, 80, 8, 75, 13, QStringLiteral(u"آزمایش شماره 2"));
+    Label6 = Omega(Panel2, 200, 31);
+    Label7 = Label(Panel2, 205, 77, 10, 18, QStringLiteral("N"), 15);
+    Label8 = Label(Panel2, 218, 45, 6, 13, QStringLiteral("2"));
+    Label14 = Label(Panel2, 218, 87, 6, 13, QStringLiteral("2"));
+    Edit3 = Edit(Panel2, 16, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش دوم را وارد کنید"));
+    Edit4 = Edit(Panel2, 16, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش دوم را وارد کنید"));
+
+    Panel3 = Panel(this, 14, 152, 501, 145);
+    Label3 = Label(Panel3, 319, 25, 125, 13, QStringLiteral(u"ضریب زاویه (شیب خط)  =  "), 0,
+                   Qt::RightToLeft);
+    Label10 = Label(Panel3, 299, 58, 9, 23, QStringLiteral("c"), 19);
+    Label11 = Label(Panel3, 300, 18, 6, 19, QStringLiteral("I"), 16);
+    Label12 = Label(Panel3, 309, 26, 4, 13, QStringLiteral("f"));
+    Label15 = Omega(Panel3, 296, 97);
+    Label16 = Label(Panel3, 315, 111, 5, 13, QStringLiteral("L"));
+    Label17 = Label(Panel3, 380, 106, 65, 13, QStringLiteral(u"حد روانی خاک"));
+    Label18 = Label(Panel3, 388, 65, 57, 13, QStringLiteral(u"عرض از مبدا"));
+    Edit5 = Edit(Panel3, 19, 18, 225, QString());
+    Edit6 = Edit(Panel3, 19, 63, 225, QString());
+    Edit7 = Edit(Panel3, 19, 103, 225, QString());
+
+    Panel4 = Panel(this, 14, 314, 501, 41);
+    Button1 = Button(Panel4, 6, QStringLiteral(u"خروج از برنامه"));
+    Button4 = Button(Panel4, 387, QStringLiteral(u"پاک کردن داده ها"));
+    Button2 = Button(Panel4, 199, QStringLiteral(u"درباره ما"));
+
+    QFrame* stamp = Panel(this, 373, 297, 142, 17);
+    Labeltime = Label(stamp, 7, 1, 45, 13, QStringLiteral("Labeltime"));
+    Labelhistory = Label(stamp, 80, 1, 58, 13, QStringLiteral("Labelhistory"));
+
+    // Each result field reads the ones before it, so the order leads through the inputs and then
+    // the results in the order they depend on each other.
+    QWidget* const chain[] = {Edit1, Edit2, Edit3,   Edit4,   Edit5,
+                              Edit6, Edit7, Button1, Button4, Button2};
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+
+    Edit5->OnEnter = [this] { Edit5Enter(); };
+    Edit6->OnEnter = [this] { Edit6Enter(); };
+    Edit7->OnEnter = [this] { Edit7Enter(); };
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    FormCreate();
+}
+
+TForm2::~TForm2() {
+    if (Form2 == this) {
+        Form2 = nullptr;
+    }
+}
+
+void TForm2::FormCreate() {
+    Labeltime->setText(regional_.longTime(QTime::currentTime()));
+    Labeltime->adjustSize();
+    Labelhistory->setText(regional_.shortDate(QDate::currentDate()));
+    Labelhistory->adjustSize();
+}
+
+void TForm2::Edit5Enter() {
+    Edit5->setText(QString::fromStdU16String(
+        calc::FlowIndex(View(Edit3->text()), View(Edit1->text()), View(Edit4->text()),
+                        View(Edit2->text()), regional_.number)));
+}
+
+void TForm2::Edit6Enter() {
+    Edit6->setText(QString::fromStdU16String(calc::Intercept(
+        View(Edit3->text()), View(Edit5->text()), View(Edit4->text()), regional_.number)));
+}
+
+void TForm2::Edit7Enter() {
+    Edit7->setText(QString::fromStdU16String(
+        calc::LiquidLimit(View(Edit5->text()), View(Edit6->text()), regional_.number)));
+}
+
+void TForm2::Button1Click() {
+    close();
+}
+
+void TForm2::Button2Click() {
+    hide();
+    Form1->show();
+}
+
+void TForm2::Button4Click() {
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
+        edit->clear();
+    }
+}

@@ -1,0 +1,51 @@
+#include "app/application.h"
+
+#include "app/application_title.h"
+#include "app/error_box.h"
+#include "calc/failures.h"
+
+#include <QEvent>
+#include <QLocale>
+
+namespace {
+
+// QApplication keeps a reference to argc and the argv array for its whole life.
+int qtArgc = 1;
+char qtProgramName[] = "liquidlimit";
+char* qtArgv[] = {qtProgramName, nullptr};
+
+} // namespace
+
+Application::Application(RegionalSettings& regional)
+    : QApplication(qtArgc, qtArgv), regional_(regional),
+      title_(ApplicationTitle(applicationFilePath())) {
+    setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() {
+    delete mainWindow_.data();
+}
+
+void Application::setMainWindow(QWidget* window) {
+    mainWindow_ = window;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        const bool result = QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Close && receiver == mainWindow_ && event->isAccepted()) {
+            quit();
+        }
+        return result;
+    } catch (const calc::Failure& failure) {
+        ErrorBox(failure, title_);
+        return true;
+    }
+}
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        regional_ = RegionalSettings::fromLocale(QLocale::system());
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/regional_settings.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// The application object. Besides running the message loop it
+//  - is the boundary where failures that escape an event handler are caught and shown in the
+//    error box, after which the program carries on with the next event;
+//  - ends the loop when the main window closes, and only then: closing any other window just
+//    hides it;
+//  - refills the regional settings record when the system announces a locale change;
+//  - owns the main window (and with it every window the main window owns) and destroys it at
+//    exit, before the toolkit goes away.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    // `regional` is the run's one regional settings record, already filled; it must outlive the
+    // application object. Qt gets no command-line arguments: the program takes none, and Qt's
+    // own (-reverse, -qwindowgeometry, ...) would change how the windows look.
+    explicit Application(RegionalSettings& regional);
+    ~Application() override;
+
+    const QString& title() const { return title_; }
+    const RegionalSettings& regionalSettings() const { return regional_; }
+
+    // Makes `window` the main window and takes ownership of it.
+    void setMainWindow(QWidget* window);
+    QWidget* mainWindow() const { return mainWindow_; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    RegionalSettings& regional_;
+    QString title_;
+    QPointer<QWidget> mainWindow_;
+};
