@@ -129,6 +129,7 @@ TForm1::TForm1(QWidget* owner)
     Form1 = this;
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setFont(windowFont(owner));
+    setBackgroundRole(QPalette::Button);
     move(398, 236);
     resize(518, 293);
 

@@ -1,0 +1,386 @@
+// The About window on the real widgets, headless.
+
+#include "app/regional_settings.h"
+#include "calc/arithmetic_environment.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+
+// Stands in for the browser: every address the program asks the desktop to open lands here.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+enum class Sizing { Fixed, KeepsLeft, KeepsRight };
+
+QWidget* control(const QString& name) {
+    const QHash<QString, QWidget*> controls{
+        {QStringLiteral("window"), Form1},         {QStringLiteral("Panel4"), Form1->Panel4},
+        {QStringLiteral("Label3"), Form1->Label3}, {QStringLiteral("Label4"), Form1->Label4},
+        {QStringLiteral("Label5"), Form1->Label5}, {QStringLiteral("Label6"), Form1->Label6},
+        {QStringLiteral("Label7"), Form1->Label7}, {QStringLiteral("Label8"), Form1->Label8},
+        {QStringLiteral("Panel1"), Form1->Panel1}, {QStringLiteral("Label1"), Form1->Label1},
+        {QStringLiteral("Label2"), Form1->Label2}, {QStringLiteral("Button1"), Form1->Button1},
+    };
+    return controls.value(name);
+}
+
+QLabel* link(const QString& name) {
+    return qobject_cast<QLabel*>(control(name));
+}
+
+// Lets the queued window-system events (exposure, activation) through; nothing here waits.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+void showAndSettle(QWidget* window) {
+    window->show();
+    settle();
+}
+
+// The pointer as the window system reports it, so that enter and leave come as they do for a user.
+void movePointerTo(QWidget* target, QPoint local) {
+    QTest::mouseMove(Form1->windowHandle(), target->mapTo(Form1, local));
+}
+
+bool looksRegular(const QLabel* label) {
+    return !label->font().bold() && !label->font().underline() &&
+           label->font().family() == Form1->font().family() &&
+           label->font().pixelSize() == Form1->font().pixelSize() &&
+           label->palette().color(QPalette::WindowText) ==
+               Form1->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sizing)
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    UrlCatcher catcher;
+    RegionalSettings regional; // "." as the decimal separator
+
+private slots:
+    void initTestCase() {
+        calc::SetArithmeticEnvironment();
+        // Both schemes, so that a wrong one is caught here too and never reaches a browser.
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    }
+
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    // Every case starts from windows as the program creates them: the calculator, then the About
+    // window it owns, hidden.
+    void init() {
+        Form2 = new TForm2(regional);
+        Form1 = new TForm1(Form2);
+        catcher.opened.clear();
+    }
+
+    void cleanup() {
+        delete Form2;
+        Form2 = nullptr;
+        QVERIFY(Form1 == nullptr);
+    }
+
+    void window() {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(u"مشخصات سازنده"));
+        QCOMPARE(Form1->pos(), QPoint(398, 236));
+        QCOMPARE(Form1->size(), QSize(518, 293));
+        QCOMPARE(Form1->font().pixelSize(), 11);
+        QCOMPARE(Form1->font().family(), Form2->font().family());
+        QVERIFY(!Form1->isVisible());
+
+        const Qt::WindowFlags flags = Form1->windowFlags();
+        QVERIFY(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        QVERIFY(Form1->minimumSize() != Form1->maximumSize());
+    }
+
+    // The window belongs to the calculator: gone with it, kept off the taskbar as its dialog, and
+    // still free to stay up while the calculator is hidden.
+    void belongsToCalculator() {
+        showAndSettle(Form2);
+        showAndSettle(Form1);
+        QCOMPARE(Form1->windowType(), Qt::Dialog);
+        QCOMPARE(Form1->windowHandle()->transientParent(), Form2->windowHandle());
+
+        Form2->hide();
+        settle();
+        QVERIFY(Form1->isVisible());
+
+        QPointer<TForm1> about = Form1;
+        delete Form2;
+        Form2 = nullptr;
+        QVERIFY(about.isNull());
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("design");
+        QTest::addColumn<Sizing>("sizing");
+        QTest::addColumn<QString>("text");
+
+        const QString none;
+        QTest::newRow("Panel4") << "Panel4"
+                                << "window" << QRect(8, 8, 501, 249) << Sizing::Fixed << none;
+        QTest::newRow("Label3 heading") << "Label3"
+                                        << "Panel4" << QRect(404, 29, 86, 13) << Sizing::KeepsRight
+                                        << QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟");
+        QTest::newRow("Label4 history 1")
+            << "Label4"
+            << "Panel4" << QRect(7, 51, 483, 13) << Sizing::KeepsRight
+            << QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و "
+                              u"طرح های عمرانی انجام می دهد.");
+        QTest::newRow("Label5 history 2, fixed")
+            << "Label5"
+            << "Panel4" << QRect(7, 73, 483, 13) << Sizing::Fixed
+            << QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و حد "
+                              u"روانی تا امروز با رسم دستی نمودار");
+        QTest::newRow("Label6 history 3")
+            << "Label6"
+            << "Panel4" << QRect(398, 96, 92, 13) << Sizing::KeepsRight
+            << QStringLiteral(u"روانی به دست می آمد.");
+        QTest::newRow("Label7 history 4")
+            << "Label7"
+            << "Panel4" << QRect(34, 118, 456, 13) << Sizing::KeepsRight
+            << QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا خط روانی و "
+                              u"حد روانی خاک را محاسبه می کند.");
+        QTest::newRow("Label8 commissioner link")
+            << "Label8"
+            << "Panel4" << QRect(11, 146, 124, 13) << Sizing::KeepsLeft
+            << QStringLiteral("http://soil-lab.example.org/");
+        QTest::newRow("Panel1 credit strip")
+            << "Panel1"
+            << "Panel4" << QRect(7, 216, 487, 23) << Sizing::Fixed << none;
+        QTest::newRow("Label1 developer link, four trailing blanks")
+            << "Label1"
+            << "Panel1" << QRect(4, 5, 86, 13) << Sizing::KeepsLeft
+            << QStringLiteral("www.example.com    ");
+        QTest::newRow("Label2 credit")
+            << "Label2"
+            << "Panel1" << QRect(90, 5, 391, 13) << Sizing::KeepsRight
+            << QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک");
+        QTest::newRow("Button1 back") << "Button1"
+                                      << "window" << QRect(402, 263, 108, 25) << Sizing::Fixed
+                                      << QStringLiteral(u"برگشت به محاسبه");
+    }
+
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, design);
+        QFETCH(Sizing, sizing);
+        QFETCH(QString, text);
+
+        QWidget* widget = control(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), control(parent));
+        QCOMPARE(widget->focusPolicy() != Qt::NoFocus, widget == Form1->Button1);
+
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+            // The addresses read left to right, every other text of the window right to left.
+            const bool address =
+                text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("www."));
+            QCOMPARE(label->layoutDirection(), address ? Qt::LeftToRight : Qt::RightToLeft);
+            QVERIFY(!label->wordWrap());
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+        } else {
+            const auto* panel = qobject_cast<QFrame*>(widget);
+            QVERIFY(panel);
+            QCOMPARE(panel->frameShape(), QFrame::Panel);
+            QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        }
+
+        const QRect bounds = widget->geometry();
+        if (sizing == Sizing::Fixed) {
+            QCOMPARE(bounds, design);
+            return;
+        }
+        // A label that sizes itself is exactly as wide as its text, trailing blanks included, and
+        // keeps the edge its reading starts from.
+        const QFontMetrics metrics = widget->fontMetrics();
+        QCOMPARE(bounds.size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+        QCOMPARE(bounds.top(), design.top());
+        if (sizing == Sizing::KeepsLeft) {
+            QCOMPARE(bounds.left(), design.left());
+        } else {
+            QCOMPARE(bounds.left() + bounds.width(), design.left() + design.width());
+        }
+        // Nothing but Label5 may be cut off: every other text lies inside its panel.
+        QVERIFY(widget->parentWidget()->contentsRect().contains(bounds));
+    }
+
+    // Hovering a link changes that link alone; the other keeps its own state.
+    void hover_data() {
+        QTest::addColumn<QString>("hovered");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("commissioner link") << "Label8"
+                                           << "Label1";
+        QTest::newRow("developer link") << "Label1"
+                                        << "Label8";
+    }
+
+    void hover() {
+        QFETCH(QString, hovered);
+        QFETCH(QString, other);
+        QLabel* target = link(hovered);
+        QLabel* bystander = link(other);
+        showAndSettle(Form1);
+        QVERIFY(Form1->windowHandle()->isExposed());
+
+        QVERIFY(looksRegular(target));
+        QVERIFY(looksRegular(bystander));
+        const QRect regular = target->geometry();
+
+        movePointerTo(target, target->rect().center());
+        QVERIFY(target->font().bold());
+        QVERIFY(target->font().underline());
+        QCOMPARE(target->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(target->cursor().shape(), Qt::ArrowCursor);
+        // The bold text is wider; the link grows to the right of where it starts.
+        QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
+        QVERIFY(target->width() > regular.width());
+        QCOMPARE(target->x(), regular.x());
+        QVERIFY(looksRegular(bystander));
+
+        // Off the link, onto bare panel: it stays bold, without the underline, in maroon.
+        movePointerTo(Form1->Panel4, QPoint(250, 180));
+        QVERIFY(target->font().bold());
+        QVERIFY(!target->font().underline());
+        QCOMPARE(target->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
+        QVERIFY(looksRegular(bystander));
+
+        // The window's own font is untouched, so no other label has changed either.
+        QVERIFY(!Form1->font().bold());
+        QVERIFY(looksRegular(Form1->Label2));
+    }
+
+    void click_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("releaseAt"); // relative to the link's centre
+        QTest::addColumn<QString>("opens");    // empty: nothing is opened
+        QTest::newRow("commissioner link")
+            << "Label8" << QPoint() << QStringLiteral("http://soil-lab.example.org/");
+        QTest::newRow("developer link, its home page without a path")
+            << "Label1" << QPoint() << QStringLiteral("http://www.example.com");
+        QTest::newRow("pressed on a link, released off it") << "Label8" << QPoint(0, 40) << "";
+    }
+
+    void click() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(QString, opens);
+        QLabel* target = link(name);
+        showAndSettle(Form1);
+
+        const QPoint centre = target->rect().center();
+        QTest::mousePress(target, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, centre + releaseAt);
+
+        const QList<QUrl> expected = opens.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opens)};
+        QCOMPARE(catcher.opened, expected);
+        QVERIFY(Form1->isVisible());
+    }
+
+    // The calculator's About button: the calculator goes, the About window comes with the focus on
+    // its only control that takes it.
+    void aboutButton() {
+        showAndSettle(Form2);
+        QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+        settle();
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+    }
+
+    // Back and the close box both return to the calculator as it was left: the same texts in every
+    // field, the focus where it was, and no result computed again on the way.
+    void backToCalculator_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::addColumn<bool>("leftFromResultField");
+        QTest::newRow("Back, having clicked About") << false << false;
+        QTest::newRow("Back, focus left in a result field") << false << true;
+        QTest::newRow("close box, having clicked About") << true << false;
+        QTest::newRow("close box, focus left in a result field") << true << true;
+    }
+
+    void backToCalculator() {
+        QFETCH(bool, byCloseBox);
+        QFETCH(bool, leftFromResultField);
+        showAndSettle(Form2);
+        const QList<TEdit*> fields{Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4,
+                                   Form2->Edit5, Form2->Edit6, Form2->Edit7};
+        // Valid trials, and results that do not follow from them: a result computed again on the
+        // way back would show at once.
+        const QStringList texts{QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"),
+                                QStringLiteral("15"), QStringLiteral("1"),  QStringLiteral("2"),
+                                QStringLiteral("3")};
+        const auto fill = [&] {
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                fields[i]->setText(texts[i]);
+            }
+        };
+        fill();
+        QWidget* focus = Form2->Button2;
+        if (leftFromResultField) {
+            // Entering the field computes it; the texts are put back afterwards. Then a click
+            // that leaves the focus where it is, in the field.
+            Form2->Edit6->setFocus(Qt::TabFocusReason);
+            fill();
+            focus = Form2->Edit6;
+            Form2->Button2->click();
+        } else {
+            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+        }
+        settle();
+        QVERIFY(Form1->isVisible());
+
+        if (byCloseBox) {
+            QVERIFY(Form1->windowHandle()->close());
+        } else {
+            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        }
+        settle();
+
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(QApplication::activeWindow(), Form2);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QCOMPARE(fields[i]->text(), texts[i]);
+        }
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
