@@ -25,8 +25,8 @@ const QString commissionerAddress = QStringLiteral("http://soil-lab.example.org/
 const QString developerAddress = QStringLiteral("http://www.example.com");
 const QString developerCaption = QStringLiteral("www.example.com    ");
 
-const QColor hoveredLinkColour(255, 0, 0);
-const QColor visitedLinkColour(128, 0, 0);
+const QColor hoveredColour(255, 0, 0);
+const QColor visitedColour(128, 0, 0);
 
 QFont windowFont(const QWidget* owner) {
     // The calculator's face, so that the two windows read alike; the calculator is the one that
@@ -42,7 +42,6 @@ QFont windowFont(const QWidget* owner) {
 QFrame* raisedPanel(QWidget* parent, int left, int top, int width, int height) {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
     panel->setGeometry(left, top, width, height);
     return panel;
 }
@@ -103,15 +102,15 @@ void showHovered(QLabel* link) {
     font.setBold(true);
     font.setUnderline(true);
     link->setFont(font);
-    setTextColour(link, hoveredLinkColour);
+    setTextColour(link, hoveredColour);
 }
 
-void showLeft(QLabel* link) {
+void showVisited(QLabel* link) {
     QFont font = link->font();
     font.setBold(true);
     font.setUnderline(false);
     link->setFont(font);
-    setTextColour(link, visitedLinkColour);
+    setTextColour(link, visitedColour);
 }
 
 void openAddress(const QString& address) {
@@ -122,8 +121,9 @@ void openAddress(const QString& address) {
 } // namespace
 
 TForm1::TForm1(QWidget* owner)
-    // A dialog, not a plain window, so that it is transient for its owner: window managers then
-    // give it no taskbar entry of its own, and it still hides and shows on its own.
+    // A dialog rather than a plain window: only dialogs are marked as transient for their owner
+    // (WM_TRANSIENT_FOR on X11), and window managers keep such windows off the taskbar. It is still
+    // a window of its own, so it stays up while the calculator is hidden.
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     Form1 = this;
@@ -211,7 +211,7 @@ void TForm1::Label8MouseMove() {
 }
 
 void TForm1::Label8MouseLeave() {
-    showLeft(Label8);
+    showVisited(Label8);
 }
 
 void TForm1::Label8Click() {
@@ -223,7 +223,7 @@ void TForm1::Label1MouseMove() {
 }
 
 void TForm1::Label1MouseLeave() {
-    showLeft(Label1);
+    showVisited(Label1);
 }
 
 void TForm1::Label1Click() {
