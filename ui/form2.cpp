@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
@@ -19,14 +20,17 @@ TForm2* Form2 = nullptr;
 namespace {
 
 // The window was designed in Tahoma, which draws Latin and Persian alike. Without it, DejaVu Sans
-// is the closest face that covers Latin, Greek and Persian in one font and joins the Persian
-// letters. Only installed families are ever named: asking fontconfig to match a missing family
-// costs a noticeable share of the start-up.
+// Condensed comes closest: the same 13-pixel line at this size, Persian captions within a few
+// pixels of their designed widths (so the instruction sentences fit their fields), and Latin,
+// Greek and Persian in one face with the Persian letters joined. Plain DejaVu Sans is the same
+// design about a tenth wider. Only installed families are ever named: asking fontconfig to match
+// a missing family costs a noticeable share of the start-up.
 const QString& InterfaceFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                                         QStringLiteral("Noto Sans Arabic")}) {
+        for (const QString& candidate :
+             {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+              QStringLiteral("DejaVu Sans")}) {
             if (installed.contains(candidate)) {
                 return candidate;
             }
@@ -98,6 +102,14 @@ std::u16string_view View(const QString& text) {
 TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
     : QLineEdit(text, parent) {
     setLayoutDirection(direction);
+    // QLineEdit lays its text out in the direction of the text's first strong character, not in
+    // the widget's: a number would sit on the left of a right-to-left field and a Persian
+    // sentence on the right of a left-to-right one. The direction keys are the one public way to
+    // fix a field's reading order (and with it its alignment) whatever it holds.
+    QKeyEvent fix(QEvent::KeyPress,
+                  direction == Qt::RightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &fix);
 }
 
 bool TEdit::event(QEvent* event) {
@@ -186,6 +198,11 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    // The first activation puts the focus into Edit1 with its instruction selected, so that
+    // typing replaces it; the activation itself is not an entry and selects nothing.
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
 
     FormCreate();
 }
