@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
+#include <limits>
 #include <string_view>
 
 TForm2* Form2 = nullptr;
@@ -101,6 +102,7 @@ std::u16string_view View(const QString& text) {
 
 TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
     : QLineEdit(text, parent) {
+    setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would stop at 32767 characters
     setLayoutDirection(direction);
     // QLineEdit lays its text out in the direction of the text's first strong character, not in
     // the widget's: a number would sit on the left of a right-to-left field and a Persian

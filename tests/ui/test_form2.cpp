@@ -1,0 +1,687 @@
+// The calculator window driven as a user drives it: keys and clicks through the platform window,
+// inside the program's application object, so failures reach the real error box.
+
+#include "app/application.h"
+#include "app/regional_settings.h"
+#include "shell_test_main.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <map>
+
+namespace {
+
+Application& App() {
+    return *static_cast<Application*>(qApp);
+}
+
+// Answers every message box that comes up while it lives and notes what each one showed.
+class MessageBoxes : public QObject {
+public:
+    struct Box {
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        qsizetype buttons = 0;
+        QWidget* owner = nullptr;
+    };
+
+    MessageBoxes() {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size(),
+                            box->parentWidget()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll_.start(0);
+    }
+
+    QList<Box> seen;
+
+private:
+    QTimer poll_;
+};
+
+std::map<QString, QWidget*> Controls(TForm2& f) {
+    return {{"Panel1", f.Panel1},
+            {"Label1", f.Label1},
+            {"Label4", f.Label4},
+            {"Label5", f.Label5},
+            {"Label9", f.Label9},
+            {"Label13", f.Label13},
+            {"Edit1", f.Edit1},
+            {"Edit2", f.Edit2},
+            {"Panel2", f.Panel2},
+            {"Label2", f.Label2},
+            {"Label6", f.Label6},
+            {"Label7", f.Label7},
+            {"Label8", f.Label8},
+            {"Label14", f.Label14},
+            {"Edit3", f.Edit3},
+            {"Edit4", f.Edit4},
+            {"Panel3", f.Panel3},
+            {"Label3", f.Label3},
+            {"Label10", f.Label10},
+            {"Label11", f.Label11},
+            {"Label12", f.Label12},
+            {"Label15", f.Label15},
+            {"Label16", f.Label16},
+            {"Label17", f.Label17},
+            {"Label18", f.Label18},
+            {"Edit5", f.Edit5},
+            {"Edit6", f.Edit6},
+            {"Edit7", f.Edit7},
+            {"Panel4", f.Panel4},
+            {"Button1", f.Button1},
+            {"Button4", f.Button4},
+            {"Button2", f.Button2},
+            {"stamp", f.Labeltime->parentWidget()},
+            {"Labeltime", f.Labeltime},
+            {"Labelhistory", f.Labelhistory}};
+}
+
+QString NameOf(QWidget* widget) {
+    for (const auto& [name, control] : Controls(*Form2)) {
+        if (control == widget) {
+            return name;
+        }
+    }
+    return widget == nullptr ? QStringLiteral("(none)") : widget->metaObject()->className();
+}
+
+// Input goes through the platform window, the way the user's keys and clicks arrive.
+void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), button, {},
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick((focus != nullptr ? focus->window() : Form2)->windowHandle(), key, modifiers);
+}
+
+void Type(const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Columns of ink in a rendered field, as the share of its width left of the ink's centre.
+double InkCentre(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int left = image.width();
+    int right = -1;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < 0 ? -1 : (left + right) / 2.0 / image.width();
+}
+
+const QString omega = QStringLiteral(u"\u03C9");
+
+} // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void readingOrder_data();
+    void readingOrder();
+    void noFieldLimitsItsLength();
+
+    void firstActivationSelectsEdit1();
+    void tabOrder();
+    void selectionOnEntry_data();
+    void selectionOnEntry();
+    void enterAndEscapePressNoButton();
+
+    void tabChainComputesTheResults();
+    void clickStraightIntoEdit7();
+    void editingAnInputChangesNoResult();
+    void handTypedSlopeIsUsed();
+    void failureShowsTheErrorBox_data();
+    void failureShowsTheErrorBox();
+    void returningFromAnotherWindowRunsNoHandler();
+    void aboutAndBack();
+
+    void clearEmptiesAllFields();
+    void stamp_data();
+    void stamp();
+    void localeChangeAffectsOnlyLaterTexts();
+
+    void mainWindowClosingEndsTheLoop_data();
+    void mainWindowClosingEndsTheLoop();
+};
+
+void TestForm2::initTestCase() {
+    TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+}
+
+void TestForm2::init() {
+    Form2 = new TForm2(TestRegionalSettings());
+    Form1 = new TForm1(Form2);
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void TestForm2::cleanup() {
+    delete Form2;
+    TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+}
+
+void TestForm2::window() {
+    QCOMPARE(Form2->windowTitle(), QStringLiteral(u"نرم افزار محاسبه حد روانی خاک"));
+    QCOMPARE(Form2->size(), QSize(529, 394));
+    QCOMPARE(Form2->pos(), QPoint(390, 110));
+    QCOMPARE(Form2->font().pixelSize(), 11);
+    QCOMPARE(Form2->backgroundRole(), QPalette::Button);
+    QCOMPARE(Form2->layoutDirection(), Qt::LeftToRight);
+}
+
+void TestForm2::controls_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    const auto row = [](const char* name, const char* parent, QRect bounds, const QString& text,
+                        int pixelSize = 11) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << bounds << text << pixelSize;
+    };
+    row("Panel1", "", {14, 13, 244, 127}, {});
+    row("Label1", "Panel1", {72, 6, 75, 13}, u"آزمایش شماره 1"_qs);
+    row("Label4", "Panel1", {199, 31, 15, 27}, omega, 21);
+    row("Label5", "Panel1", {203, 77, 10, 18}, "N", 15);
+    row("Label9", "Panel1", {214, 45, 6, 13}, "1");
+    row("Label13", "Panel1", {214, 87, 6, 13}, "1");
+    row("Edit1", "Panel1", {15, 38, 169, 21}, u"درصد رطوبت آزمایش اول را وارد کنید"_qs);
+    row("Edit2", "Panel1", {15, 78, 169, 21}, u"تعداد ضربه آزمایش اول را وارد کنید"_qs);
+    row("Panel2", "", {274, 13, 241, 127}, {});
+    row("Label2", "Panel2", {80, 8, 75, 13}, u"آزمایش شماره 2"_qs);
+    row("Label6", "Panel2", {200, 31, 15, 27}, omega, 21);
+    row("Label7", "Panel2", {205, 77, 10, 18}, "N", 15);
+    row("Label8", "Panel2", {218, 45, 6, 13}, "2");
+    row("Label14", "Panel2", {218, 87, 6, 13}, "2");
+    row("Edit3", "Panel2", {16, 38, 169, 21}, u"درصد رطوبت آزمایش دوم را وارد کنید"_qs);
+    row("Edit4", "Panel2", {16, 78, 169, 21}, u"تعداد ضربه آزمایش دوم را وارد کنید"_qs);
+    row("Panel3", "", {14, 152, 501, 145}, {});
+    row("Label3", "Panel3", {319, 25, 125, 13}, u"ضریب زاویه (شیب خط)  =  "_qs);
+    row("Label10", "Panel3", {299, 58, 9, 23}, "c", 19);
+    row("Label11", "Panel3", {300, 18, 6, 19}, "I", 16);
+    row("Label12", "Panel3", {309, 26, 4, 13}, "f");
+    row("Label15", "Panel3", {296, 97, 15, 27}, omega, 21);
+    row("Label16", "Panel3", {315, 111, 5, 13}, "L");
+    row("Label17", "Panel3", {380, 106, 65, 13}, u"حد روانی خاک"_qs);
+    row("Label18", "Panel3", {388, 65, 57, 13}, u"عرض از مبدا"_qs);
+    row("Edit5", "Panel3", {19, 18, 225, 21}, "");
+    row("Edit6", "Panel3", {19, 63, 225, 21}, "");
+    row("Edit7", "Panel3", {19, 103, 225, 21}, "");
+    row("Panel4", "", {14, 314, 501, 41}, {});
+    row("Button1", "Panel4", {6, 8, 107, 25}, u"خروج از برنامه"_qs);
+    row("Button4", "Panel4", {387, 8, 107, 25}, u"پاک کردن داده ها"_qs);
+    row("Button2", "Panel4", {199, 8, 107, 25}, u"درباره ما"_qs);
+    row("stamp", "", {373, 297, 142, 17}, {});
+}
+
+void TestForm2::controls() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    const auto controls = Controls(*Form2);
+    QWidget* control = controls.at(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* expectedParent = parent.isEmpty() ? Form2 : controls.at(parent);
+    QCOMPARE(control->parentWidget(), expectedParent);
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        // Sized to the text, anchored at the edge its reading order starts from.
+        QCOMPARE(label->size(), label->sizeHint());
+        QCOMPARE(label->y(), bounds.y());
+        if (label->layoutDirection() == Qt::RightToLeft) {
+            QCOMPARE(label->x() + label->width(), bounds.x() + bounds.width());
+        } else {
+            QCOMPARE(label->x(), bounds.x());
+        }
+        QVERIFY(expectedParent->rect().contains(label->geometry()));
+    } else {
+        QCOMPARE(control->geometry(), bounds);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            QCOMPARE(edit->text(), text);
+            QVERIFY(!edit->isReadOnly());
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), text);
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        } else {
+            auto* panel = qobject_cast<QFrame*>(control);
+            QVERIFY(panel != nullptr);
+            QCOMPARE(panel->frameShape(), QFrame::Panel);
+            QCOMPARE(panel->frameShadow(), QFrame::Raised);
+            QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+        }
+    }
+    // The face in use draws every character of the caption itself: no missing glyphs, and
+    // Persian, Latin and ω in one consistent design.
+    const QFontMetrics metrics(control->font());
+    for (const char32_t c : text.toUcs4()) {
+        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(c, 16)));
+    }
+}
+
+void TestForm2::readingOrder_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Edit1") << Qt::RightToLeft;
+    QTest::newRow("Edit2") << Qt::RightToLeft;
+    QTest::newRow("Edit3") << Qt::LeftToRight;
+    QTest::newRow("Edit4") << Qt::LeftToRight;
+    QTest::newRow("Edit5") << Qt::LeftToRight;
+    QTest::newRow("Edit6") << Qt::LeftToRight;
+    QTest::newRow("Edit7") << Qt::LeftToRight;
+    QTest::newRow("Label3") << Qt::RightToLeft;
+}
+
+void TestForm2::readingOrder() {
+    QFETCH(Qt::LayoutDirection, direction);
+    QWidget* control = Controls(*Form2).at(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(control->layoutDirection(), direction);
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit == nullptr) {
+        return;
+    }
+    // Where the text is drawn, whatever it holds: a number stands against the right edge of a
+    // right-to-left field and a Persian sentence against the left edge of a left-to-right one.
+    for (const QString& text : {QStringLiteral("12"), QStringLiteral(u"خاک")}) {
+        edit->setText(text);
+        const double centre = InkCentre(edit);
+        QVERIFY2(direction == Qt::RightToLeft ? centre > 0.8 : (centre > 0 && centre < 0.2),
+                 qPrintable(text + QStringLiteral(" at ") + QString::number(centre)));
+    }
+    // Reading order, not only alignment: in a right-to-left field the minus sign of "-1" is read
+    // first and so stands to the right of the digit.
+    edit->setText(QStringLiteral("-1"));
+    edit->setCursorPosition(1);
+    const QPoint afterMinus = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    edit->setCursorPosition(0);
+    const QPoint start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QVERIFY(direction == Qt::RightToLeft ? afterMinus.x() < start.x() : afterMinus.x() > start.x());
+}
+
+void TestForm2::noFieldLimitsItsLength() {
+    const QString text(40000, u'1');
+    for (QLineEdit* edit : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
+                            Form2->Edit6, Form2->Edit7}) {
+        edit->setText(text);
+        QCOMPARE(edit->text().size(), text.size());
+    }
+}
+
+void TestForm2::firstActivationSelectsEdit1() {
+    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit1"));
+    QCOMPARE(Form2->Edit1->selectedText(), Form2->Edit1->text());
+    // Typing replaces the instruction.
+    Type(QStringLiteral("50"));
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral("50"));
+}
+
+void TestForm2::tabOrder() {
+    const QStringList forward = {"Edit2", "Edit3",   "Edit4",   "Edit5",   "Edit6",
+                                 "Edit7", "Button1", "Button4", "Button2", "Edit1"};
+    MessageBoxes boxes; // the results fail on the instruction sentences
+    QStringList visited;
+    for (qsizetype i = 0; i < forward.size(); ++i) {
+        Key(Qt::Key_Tab);
+        visited << NameOf(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, forward);
+
+    QStringList backward;
+    for (qsizetype i = 0; i < forward.size(); ++i) {
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        backward << NameOf(QApplication::focusWidget());
+    }
+    QStringList expected(forward.rbegin() + 1, forward.rend());
+    expected << forward.back();
+    QCOMPARE(backward, expected);
+}
+
+void TestForm2::selectionOnEntry_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("allSelected");
+    QTest::newRow("Tab") << "Edit2"
+                         << "tab"
+                         << "Edit3" << true;
+    QTest::newRow("Shift+Tab") << "Edit3"
+                               << "backtab"
+                               << "Edit2" << true;
+    QTest::newRow("left click places the caret") << "Edit1"
+                                                 << "click"
+                                                 << "Edit4" << false;
+    QTest::newRow("focus moved by the program") << "Edit1"
+                                                << "program"
+                                                << "Edit3" << true;
+}
+
+void TestForm2::selectionOnEntry() {
+    QFETCH(QString, from);
+    QFETCH(QString, how);
+    QFETCH(QString, to);
+    const auto controls = Controls(*Form2);
+    auto* target = static_cast<QLineEdit*>(controls.at(to));
+    controls.at(from)->setFocus(Qt::OtherFocusReason);
+    target->deselect();
+    if (how == "tab") {
+        Key(Qt::Key_Tab);
+    } else if (how == "backtab") {
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+    } else if (how == "click") {
+        Click(target);
+    } else {
+        target->setFocus();
+    }
+    QCOMPARE(NameOf(QApplication::focusWidget()), to);
+    QTEST(target->selectedText() == target->text(), "allSelected");
+}
+
+void TestForm2::enterAndEscapePressNoButton() {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        Key(key);
+    }
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Form2->Edit1->text(), QStringLiteral(u"درصد رطوبت آزمایش اول را وارد کنید"));
+}
+
+void TestForm2::tabChainComputesTheResults() {
+    for (const char* input : {"50", "10", "40", "100"}) {
+        Type(QString::fromLatin1(input));
+        Key(Qt::Key_Tab);
+    }
+    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit5"));
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
+    QCOMPARE(Form2->Edit6->text(), QString());
+    Key(Qt::Key_Tab);
+    QCOMPARE(Form2->Edit6->text(), QStringLiteral("60"));
+    QCOMPARE(Form2->Edit7->text(), QString());
+    Key(Qt::Key_Tab);
+    QCOMPARE(Form2->Edit7->text(), QStringLiteral("46.0205999132796"));
+}
+
+void TestForm2::clickStraightIntoEdit7() {
+    MessageBoxes boxes;
+    Click(Form2->Edit7);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(Form2->Edit7->text(), QString());
+    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit7"));
+}
+
+void TestForm2::editingAnInputChangesNoResult() {
+    Form2->Edit1->setText("50");
+    Form2->Edit2->setText("10");
+    Form2->Edit3->setText("40");
+    Form2->Edit4->setText("100");
+    Click(Form2->Edit5);
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
+
+    Click(Form2->Edit1);
+    Form2->Edit1->selectAll();
+    Type(QStringLiteral("60"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
+
+    Click(Form2->Edit5);
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-20"));
+}
+
+void TestForm2::handTypedSlopeIsUsed() {
+    Form2->Edit1->setText("50");
+    Form2->Edit2->setText("10");
+    Form2->Edit3->setText("40");
+    Form2->Edit4->setText("100");
+    Click(Form2->Edit5);
+    Click(Form2->Edit6);
+    QCOMPARE(Form2->Edit6->text(), QStringLiteral("60"));
+
+    Click(Form2->Edit5);
+    Form2->Edit5->selectAll();
+    Type(QStringLiteral("-20"));
+    Click(Form2->Edit7);
+    QCOMPARE(Form2->Edit7->text(), QStringLiteral("32.0411998265592"));
+}
+
+void TestForm2::failureShowsTheErrorBox_data() {
+    QTest::addColumn<QStringList>("inputs"); // Edit1..Edit4; empty keeps the instructions
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("byTab"); // from the field before it, else a left click
+    QTest::addColumn<QString>("message");
+    const QStringList usual = {"50", "10", "40", "100"};
+    QTest::newRow("instruction still in Edit3, read first")
+        << QStringList() << "Edit5" << true
+        << u"'درصد رطوبت آزمایش دوم را وارد کنید' is not a valid floating point value."_qs;
+    QTest::newRow("equal blow counts") << QStringList{"50", "10", "40", "10"} << "Edit5" << true
+                                       << "Floating point division by zero.";
+    QTest::newRow("equal blow counts and moistures")
+        << QStringList{"50", "10", "50", "10"} << "Edit5" << false
+        << "Invalid floating point operation.";
+    QTest::newRow("both blow counts zero") << QStringList{"50", "0", "40", "0"} << "Edit5" << false
+                                           << "Invalid floating point operation.";
+    QTest::newRow("empty slope") << usual << "Edit6" << false
+                                 << "'' is not a valid floating point value.";
+    QTest::newRow("empty slope and intercept")
+        << usual << "Edit7" << false << "'' is not a valid floating point value.";
+}
+
+void TestForm2::failureShowsTheErrorBox() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, field);
+    QFETCH(bool, byTab);
+    QFETCH(QString, message);
+    const auto controls = Controls(*Form2);
+    QLineEdit* edits[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        edits[i]->setText(inputs[i]);
+    }
+    auto* target = static_cast<QLineEdit*>(controls.at(field));
+    const QString old = QStringLiteral("7");
+    if (target != Form2->Edit5) {
+        Form2->Edit5->setText(QString());
+    }
+    target->setText(old);
+    const auto enter = [&] {
+        if (byTab) {
+            Form2->Edit4->setFocus(Qt::OtherFocusReason);
+            Key(Qt::Key_Tab);
+        } else {
+            Click(target);
+        }
+        QCoreApplication::processEvents();
+    };
+
+    MessageBoxes boxes;
+    enter();
+    QCOMPARE(boxes.seen.size(), 1); // and not a second one when the focus comes back
+    QCOMPARE(boxes.seen[0].caption, App().title());
+    QCOMPARE(boxes.seen[0].caption, QStringLiteral("test_form2"));
+    QCOMPARE(boxes.seen[0].text, message);
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen[0].buttons, 1);
+    QCOMPARE(boxes.seen[0].owner, Form2);
+
+    QCOMPARE(target->text(), old);
+    QVERIFY(Form2->isActiveWindow());
+    QCOMPARE(NameOf(QApplication::focusWidget()), field);
+    if (byTab) {
+        // Selected on entry, before the calculation failed.
+        QCOMPARE(target->selectedText(), old);
+    }
+
+    // Leaving and entering again runs the calculation again.
+    Click(Form2->Edit1);
+    enter();
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen[1].text, message);
+    QCOMPARE(target->text(), old);
+}
+
+void TestForm2::returningFromAnotherWindowRunsNoHandler() {
+    Form2->Edit1->setText("50");
+    Form2->Edit2->setText("10");
+    Form2->Edit3->setText("40");
+    Form2->Edit4->setText("100");
+    Click(Form2->Edit5);
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
+    Form2->Edit3->setText("41"); // would change the slope if it were computed again
+
+    QWidget other; // another program's window, as far as this window can tell
+    other.setGeometry(10, 10, 100, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    Form2->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+
+    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit5"));
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
+}
+
+void TestForm2::aboutAndBack() {
+    Form2->Edit1->setText("50");
+    Form2->Edit2->setText("10");
+    Form2->Edit3->setText("40");
+    Form2->Edit4->setText("100");
+    Click(Form2->Edit5);
+    Form2->Edit3->setText("41");
+
+    Click(Form2->Button2);
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(Form1->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+    Click(Form1->Button1);
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Button2"));
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
+    QCOMPARE(Form2->Edit3->text(), QStringLiteral("41"));
+}
+
+void TestForm2::clearEmptiesAllFields() {
+    Form2->Edit1->setText("50");
+    Form2->Edit5->setText("-10");
+    const QString time = Form2->Labeltime->text();
+    const QString date = Form2->Labelhistory->text();
+    Click(Form2->Button4);
+    for (QLineEdit* edit : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
+                            Form2->Edit6, Form2->Edit7}) {
+        QCOMPARE(edit->text(), QString());
+    }
+    QCOMPARE(Form2->Labeltime->text(), time);
+    QCOMPARE(Form2->Labelhistory->text(), date);
+}
+
+void TestForm2::stamp_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("en_US") << "en_US"
+                           << R"(\d{1,2}:\d\d:\d\d [AP]M)"
+                           << R"(\d{1,2}/\d{1,2}/\d\d)";
+    QTest::newRow("de_DE") << "de_DE"
+                           << R"(\d\d:\d\d:\d\d)"
+                           << R"(\d\d\.\d\d\.\d\d)";
+    // Gregorian (this century, not 14xx) and ASCII digits.
+    QTest::newRow("fa_IR") << "fa_IR"
+                           << R"(\d{1,2}:\d\d:\d\d)"
+                           << R"(20\d\d/\d{1,2}/\d{1,2})";
+}
+
+void TestForm2::stamp() {
+    QFETCH(QString, locale);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+    const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(locale));
+    TForm2 form(regional);
+    const auto ascii = [](const QString& pattern) {
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                  QRegularExpression::NoPatternOption);
+    };
+    QVERIFY2(ascii(time).match(form.Labeltime->text()).hasMatch(),
+             qPrintable(form.Labeltime->text()));
+    QVERIFY2(ascii(date).match(form.Labelhistory->text()).hasMatch(),
+             qPrintable(form.Labelhistory->text()));
+    // Both fit inside the stamp panel.
+    const QRect panel = form.Labeltime->parentWidget()->rect();
+    QVERIFY(panel.contains(form.Labeltime->geometry()));
+    QVERIFY(panel.contains(form.Labelhistory->geometry()));
+}
+
+void TestForm2::localeChangeAffectsOnlyLaterTexts() {
+    // This test runs under LC_ALL=de_DE.UTF-8: after the change notice, "," is the separator.
+    const QString time = Form2->Labeltime->text();
+    const QString date = Form2->Labelhistory->text();
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+
+    QCOMPARE(Form2->Labeltime->text(), time);
+    QCOMPARE(Form2->Labelhistory->text(), date);
+    Form2->Edit1->setText("50,5");
+    Form2->Edit2->setText("10");
+    Form2->Edit3->setText("40");
+    Form2->Edit4->setText("100");
+    Click(Form2->Edit5);
+    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10,5"));
+}
+
+void TestForm2::mainWindowClosingEndsTheLoop_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Exit button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestForm2::mainWindowClosingEndsTheLoop() {
+    QFETCH(bool, closeBox);
+    App().setMainWindow(Form2);
+    QTimer::singleShot(0, [closeBox] {
+        if (closeBox) {
+            // What the platform sends when the user clicks the close box.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(Form2->windowHandle(), &close);
+        } else {
+            Click(Form2->Button1);
+        }
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!Form2->isVisible());
+}
+
+LL_SHELL_TEST_MAIN(TestForm2)
+#include "test_form2.moc"
