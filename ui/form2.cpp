@@ -101,7 +101,7 @@ std::u16string_view View(const QString& text) {
 } // namespace
 
 TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
-    : QLineEdit(text, parent) {
+    : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would stop at 32767 characters
     setLayoutDirection(direction);
     // QLineEdit lays its text out in the direction of the text's first strong character, not in
@@ -112,6 +112,10 @@ TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent
                   direction == Qt::RightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(this, &fix);
+    // Set only now: text given to QLineEdit's constructor is laid out in the application's
+    // default font before the field takes the window's, which loads that font and its
+    // fallbacks for nothing.
+    setText(text);
 }
 
 bool TEdit::event(QEvent* event) {
