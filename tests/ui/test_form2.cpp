@@ -662,19 +662,23 @@ void TestForm2::localeChangeAffectsOnlyLaterTexts() {
 }
 
 void TestForm2::mainWindowClosingEndsTheLoop_data() {
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("Exit button") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button clicked") << "click";
+    QTest::newRow("Exit button pressed from the keyboard") << "space";
+    QTest::newRow("close box") << "close box";
 }
 
 void TestForm2::mainWindowClosingEndsTheLoop() {
-    QFETCH(bool, closeBox);
+    QFETCH(QString, how);
     App().setMainWindow(Form2);
-    QTimer::singleShot(0, [closeBox] {
-        if (closeBox) {
+    QTimer::singleShot(0, [how] {
+        if (how == "close box") {
             // What the platform sends when the user clicks the close box.
             QCloseEvent close;
             QCoreApplication::sendEvent(Form2->windowHandle(), &close);
+        } else if (how == "space") {
+            Form2->Button1->setFocus(Qt::TabFocusReason);
+            Key(Qt::Key_Space);
         } else {
             Click(Form2->Button1);
         }
