@@ -11,10 +11,23 @@ namespace {
 // what() must return bytes; the message itself stays UTF-16. Unpaired surrogates (a field can
 // hold anything) become U+FFFD rather than invalid UTF-8.
 std::string ToUtf8(std::u16string_view text) {
+    // A long pasted number is plain ASCII: narrow it in one pass the compiler can vectorize.
+    bool ascii = true;
+    for (const char16_t c : text) {
+        ascii &= c < 0x80;
+    }
+    if (ascii) {
+        std::string narrow(text.size(), '\0');
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            narrow[i] = static_cast<char>(text[i]);
+        }
+        return narrow;
+    }
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
+
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace calc {
 
@@ -15,6 +16,23 @@ constexpr bool IsDigit(char16_t c) {
 }
 constexpr unsigned DigitValue(char16_t c) {
     return static_cast<unsigned>(c - u'0');
+}
+
+// Skips a run of one character, four at a time: long runs of blanks or zeros are the only
+// long texts a reading walks to the end.
+std::size_t SkipRun(std::u16string_view text, std::size_t i, char16_t c) {
+    const std::uint64_t four = 0x0001000100010001ULL * c;
+    for (; i + 4 <= text.size(); i += 4) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word != four) {
+            break;
+        }
+    }
+    while (i < text.size() && text[i] == c) {
+        ++i;
+    }
+    return i;
 }
 
 // Exponent digits are taken while the exponent so far is below this; a longer exponent leaves
@@ -30,21 +48,35 @@ constexpr std::int64_t kZeroScale = -5120;
 // same result and far less work; past that the extended steps take over.
 class DigitAccumulator {
 public:
-    // Returns false once the number has left the extended range.
-    bool Add(unsigned digit) {
-        if (exact_) {
-            if (integer_ <= (UINT64_MAX - 9) / 10) {
-                integer_ = integer_ * 10 + digit;
-                return true;
-            }
-            exact_ = false;
-            value_ = static_cast<Extended>(integer_);
+    // Takes the digits of text from i on, and returns where they end.
+    std::size_t Take(std::u16string_view text, std::size_t i) {
+        const std::size_t end = text.size();
+        if (exact_ && integer_ == 0) {
+            i = SkipRun(text, i, u'0'); // zeros in front change nothing
         }
-        value_ = value_ * 10;
-        value_ = value_ + static_cast<Extended>(digit);
-        return !std::isinf(value_);
+        for (; exact_ && i < end && IsDigit(text[i]); ++i) {
+            if (integer_ > (UINT64_MAX - 9) / 10) {
+                exact_ = false;
+                value_ = static_cast<Extended>(integer_);
+                break;
+            }
+            integer_ = integer_ * 10 + DigitValue(text[i]);
+        }
+        // Once infinite the number stays infinite (no digit can make it NaN), so the range is
+        // looked at only every few digits, and the rest of a run that has left it is skipped.
+        while (!exact_ && i < end && IsDigit(text[i]) && !std::isinf(value_)) {
+            for (const std::size_t stop = i + 16; i < stop && i < end && IsDigit(text[i]); ++i) {
+                value_ = value_ * 10;
+                value_ = value_ + static_cast<Extended>(DigitValue(text[i]));
+            }
+        }
+        while (i < end && IsDigit(text[i])) {
+            ++i;
+        }
+        return i;
     }
 
+    bool InRange() const { return exact_ || !std::isinf(value_); }
     Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
 
 private:
@@ -82,14 +114,7 @@ bool Scale(Extended& value, std::int64_t scale) {
 
 Extended ReadNumber(std::u16string_view text, const NumberFormat& format) {
     const std::size_t end = text.size();
-    std::size_t i = 0;
-    const auto skipBlanks = [&] {
-        while (i < end && text[i] == u' ') {
-            ++i;
-        }
-    };
-
-    skipBlanks();
+    std::size_t i = SkipRun(text, 0, u' ');
     bool negative = false;
     if (i < end && (text[i] == u'+' || text[i] == u'-')) {
         negative = text[i] == u'-';
@@ -98,21 +123,14 @@ Extended ReadNumber(std::u16string_view text, const NumberFormat& format) {
 
     DigitAccumulator number;
     const std::size_t mantissaStart = i;
-    for (; i < end && IsDigit(text[i]); ++i) {
-        if (!number.Add(DigitValue(text[i]))) {
-            throw EConvertError(text);
-        }
-    }
+    i = number.Take(text, i);
     std::int64_t fractionDigits = 0;
     if (i < end && text[i] == format.decimalSeparator) {
-        ++i;
-        for (; i < end && IsDigit(text[i]); ++i, ++fractionDigits) {
-            if (!number.Add(DigitValue(text[i]))) {
-                throw EConvertError(text);
-            }
-        }
+        const std::size_t fractionStart = ++i;
+        i = number.Take(text, i);
+        fractionDigits = static_cast<std::int64_t>(i - fractionStart);
     }
-    if (i == mantissaStart) {
+    if (i == mantissaStart || !number.InRange()) {
         throw EConvertError(text);
     }
 
@@ -132,8 +150,7 @@ Extended ReadNumber(std::u16string_view text, const NumberFormat& format) {
         }
     }
 
-    skipBlanks();
-    if (i != end) {
+    if (SkipRun(text, i, u' ') != end) {
         throw EConvertError(text);
     }
 
