@@ -88,7 +88,7 @@ TEdit* Edit(QWidget* parent, int x, int y, int w, const QString& text,
 QPushButton* Button(QWidget* parent, int x, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(x, 8, 107, 25);
-    button->setAutoDefault(false); // Enter in a field must not press a button
+    button->setAutoDefault(false); // no default button: Enter starts nothing of the program's
     return button;
 }
 
