@@ -5,15 +5,22 @@
 #include "ui/form2.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 
 namespace {
 
-// The program's icon in every size the launcher has, so each window manager can pick one.
+// The program's icon in the sizes window managers draw in title bars, task lists and switchers;
+// menus and launchers take the installed theme icons instead. The images are decoded as PNG by
+// name: left to guess the format, Qt would load every image-format plugin on the system to ask
+// it, which costs more than the rest of the start-up together.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/liquidlimit-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/liquidlimit-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
