@@ -26,6 +26,7 @@
 #include "calc/failures.h"
 #include "calc/read_number.h"
 #include "calc/write_number.h"
+#include "tests/support/reference_text.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -264,74 +265,6 @@ void CheckValue(const Shape& shape, Extended value, std::u16string_view text, ch
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// The written text, rebuilt from glibc's exact digits: 18 digits rounded ties to even, then 15
-// with a 16th digit of 5 or more going up, trailing zeros dropped, fixed notation for decimal
-// exponents -3 to 15.
-
-std::u16string ExpectedText(long double x, char16_t separator) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(x));
-    std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits += *p;
-        }
-    }
-    int e = std::atoi(p + 1) + 1;
-    digits.resize(18, '0');
-    const bool up = digits[15] >= '5';
-    digits.resize(15);
-    if (up) {
-        int i = 14;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-            digits[static_cast<std::size_t>(i--)] = '0';
-        }
-        if (i < 0) {
-            digits = "1";
-            ++e;
-        } else {
-            ++digits[static_cast<std::size_t>(i)];
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    const auto count = static_cast<int>(digits.size());
-
-    std::u16string out;
-    if (std::signbit(x)) {
-        out += u'-';
-    }
-    const auto append = [&](std::string_view s) { out.append(s.begin(), s.end()); };
-    if (e >= -3 && e <= 15) {
-        if (e >= 1) {
-            append(std::string_view(digits).substr(0, static_cast<std::size_t>(e)));
-            if (e > count) {
-                out.append(static_cast<std::size_t>(e - count), u'0');
-            } else if (e < count) {
-                out += separator;
-                append(std::string_view(digits).substr(static_cast<std::size_t>(e)));
-            }
-        } else {
-            out += u'0';
-            out += separator;
-            out.append(static_cast<std::size_t>(-e), u'0');
-            append(digits);
-        }
-    } else {
-        out += static_cast<char16_t>(digits[0]);
-        if (count > 1) {
-            out += separator;
-            append(std::string_view(digits).substr(1));
-        }
-        out += u'E';
-        append(std::to_string(e - 1));
-    }
-    return out;
-}
-
 // What the 80-bit encoding holds: the exponent field and the explicit integer bit decide.
 enum class Kind { ZeroOrDenormal, Normal, Other };
 
@@ -385,7 +318,7 @@ void CheckWrite(long double x, char16_t separator) {
     if (kind != Kind::Normal) {
         return;
     }
-    const std::u16string expected = ExpectedText(x, separator);
+    const std::u16string expected = calc_test::ReferenceText(x, separator);
     if (text != expected) {
         Broken("WriteNumber wrote another text than the rounded exact digits give", text, separator,
                "value " + Hex(x) + ", expected '" + Printable(expected) + "'");

@@ -1,5 +1,6 @@
 #include "calc/write_number.h"
 #include "test_text.h"
+#include "tests/support/reference_text.h"
 
 #include <cfloat>
 #include <cmath>
@@ -14,6 +15,7 @@ namespace {
 using calc::Extended;
 using calc::NumberFormat;
 using calc::WriteNumber;
+using calc_test::ReferenceText;
 
 struct Written {
     const char* name;
@@ -83,60 +85,6 @@ TEST(WriteNumber, UsesTheSeparatorOfTheFormat) {
     EXPECT_EQ(WriteNumber(1.5L, NumberFormat{u','}), u"1,5");
     EXPECT_EQ(WriteNumber(2.5e-20L, NumberFormat{u'\u066B'}), u"2\u066B5E-20");
     EXPECT_EQ(WriteNumber(0.001L, NumberFormat{u','}), u"0,001");
-}
-
-// A reference built on the C library's exact conversion: its 18 correctly rounded digits, then
-// the 15-digit rounding and the layout. The library's own arithmetic is independent of the
-// integer digit generation that WriteNumber uses for ordinary magnitudes.
-std::u16string ReferenceText(Extended x) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(x));
-    std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits += *p;
-        }
-    }
-    int e = std::atoi(p + 1) + 1;
-    digits.resize(16);
-    const bool up = digits[15] >= '5';
-    digits.resize(15);
-    if (up) {
-        int i = 14;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-            digits[static_cast<std::size_t>(i--)] = '0';
-        }
-        if (i < 0) {
-            digits = "1";
-            ++e;
-        } else {
-            ++digits[static_cast<std::size_t>(i)];
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    std::string out = x < 0 ? "-" : "";
-    const int n = static_cast<int>(digits.size());
-    if (e >= -3 && e <= 15) {
-        if (e >= 1) {
-            out += digits.substr(0, static_cast<std::size_t>(std::min(e, n)));
-            out += std::string(static_cast<std::size_t>(std::max(0, e - n)), '0');
-            if (n > e) {
-                out += "." + digits.substr(static_cast<std::size_t>(e));
-            }
-        } else {
-            out += "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
-        }
-    } else {
-        out += digits.substr(0, 1);
-        if (n > 1) {
-            out += "." + digits.substr(1);
-        }
-        out += "E" + std::to_string(e - 1);
-    }
-    return {out.begin(), out.end()};
 }
 
 // Random significands across the whole exponent range, with extra weight on the magnitudes
