@@ -26,7 +26,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-noto-core; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-extra; do
     grep -q "$dep" <<<"$depends" || fail "no dependency on $dep"
 done
 grep -q 'libgtest\|libbenchmark' <<<"$depends" && fail "test libraries among the dependencies"
