@@ -85,10 +85,9 @@ TEdit* Edit(QWidget* parent, int x, int y, int w, const QString& text,
     return edit;
 }
 
-QPushButton* Button(QWidget* parent, int x, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
+TButton* Button(QWidget* parent, int x, const QString& caption) {
+    auto* button = new TButton(caption, parent);
     button->setGeometry(x, 8, 107, 25);
-    button->setAutoDefault(false); // no default button: Enter starts nothing of the program's
     return button;
 }
 
@@ -137,6 +136,23 @@ bool TEdit::event(QEvent* event) {
         OnEnter();
     }
     return result;
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false); // no default button: Enter starts nothing of the program's
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // A held key clicks once, as Space does. The About and Back buttons swap the windows, and a
+    // repeat would click the button that has the focus in the other one, and so swap them back.
+    if (!event->isAutoRepeat()) {
+        click();
+    }
 }
 
 TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)

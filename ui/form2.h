@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
-class QPushButton;
 struct RegionalSettings;
 
 // A text field as the calculator's windows use it. Entering it from another control (Tab,
@@ -26,6 +27,19 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+};
+
+// A push button as the calculator's windows use it. Space clicks it, as any button, and so do
+// Enter and Return while it has the focus, as desktop users expect. It never becomes a default
+// button, not even while it has the focus, so Enter in a text field still starts nothing.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    TButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The calculator window: two cup-test trials in, slope, intercept and liquid limit out, each
@@ -71,9 +85,9 @@ public:
     TEdit* Edit7 = nullptr;
 
     QFrame* Panel4 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button2 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button4 = nullptr;
+    TButton* Button2 = nullptr;
 
     QLabel* Labeltime = nullptr;
     QLabel* Labelhistory = nullptr;
