@@ -91,6 +91,13 @@ TButton* Button(QWidget* parent, int x, const QString& caption) {
     return button;
 }
 
+// What a screen reader says of a control: its name when it takes the focus, and the description
+// when the user asks for more.
+void Speak(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
 // A view of a field's text for the calculations; the QString must outlive the call, which it does
 // as a temporary of the calling expression.
 std::u16string_view View(const QString& text) {
@@ -205,6 +212,34 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     QFrame* stamp = Panel(this, 373, 297, 142, 17);
     Labeltime = Label(stamp, 7, 1, 45, 13, QStringLiteral("Labeltime"));
     Labelhistory = Label(stamp, 80, 1, 58, 13, QStringLiteral("Labelhistory"));
+
+    // A field is named by the symbol drawn beside it and what that symbol stands for, so that the
+    // listener and a colleague reading the window use the same words. The labels around the
+    // fields are not tied to them: several labels make up one symbol.
+    setAccessibleName(windowTitle());
+    Speak(Edit1, QStringLiteral(u"ω1، درصد رطوبت آزمایش اول"),
+          QStringLiteral(u"رطوبت خاک در آزمایش اول، به درصد"));
+    Speak(Edit2, QStringLiteral(u"N1، تعداد ضربه آزمایش اول"),
+          QStringLiteral(u"تعداد ضربه هایی که در آزمایش اول شیار خاک را بست"));
+    Speak(Edit3, QStringLiteral(u"ω2، درصد رطوبت آزمایش دوم"),
+          QStringLiteral(u"رطوبت خاک در آزمایش دوم، به درصد"));
+    Speak(Edit4, QStringLiteral(u"N2، تعداد ضربه آزمایش دوم"),
+          QStringLiteral(u"تعداد ضربه هایی که در آزمایش دوم شیار خاک را بست"));
+    Speak(Edit5, QStringLiteral(u"If، ضریب زاویه (شیب خط)"),
+          QStringLiteral(u"شیب خط روانی؛ با ورود به این خانه از رطوبت و تعداد ضربه دو آزمایش "
+                         u"محاسبه می شود"));
+    Speak(Edit6, QStringLiteral(u"c، عرض از مبدا"),
+          QStringLiteral(u"عرض از مبدا خط روانی؛ با ورود به این خانه از آزمایش دوم و ضریب زاویه "
+                         u"محاسبه می شود"));
+    Speak(Edit7, QStringLiteral(u"ωL، حد روانی خاک"),
+          QStringLiteral(u"رطوبت خاک در 25 ضربه؛ با ورود به این خانه از ضریب زاویه و عرض از مبدا "
+                         u"محاسبه می شود"));
+    // The buttons are named by their captions; the descriptions say what pressing them does.
+    Button1->setAccessibleDescription(QStringLiteral(u"برنامه را می بندد"));
+    Button4->setAccessibleDescription(
+        QStringLiteral(u"هر هفت خانه را، ورودی ها و نتیجه ها را، خالی می کند"));
+    Button2->setAccessibleDescription(
+        QStringLiteral(u"مشخصات سازنده را در پنجره ای دیگر نشان می دهد"));
 
     // Each result field reads the ones before it, so the order leads through the inputs and then
     // the results in the order they depend on each other.
