@@ -2,6 +2,8 @@
 
 #include "ui/form2.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
@@ -9,10 +11,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPushButton>
+#include <QShowEvent>
 #include <QUrl>
 
 TForm1* Form1 = nullptr;
@@ -55,40 +58,43 @@ void prepareLabel(QLabel* label, Qt::LayoutDirection direction) {
                         Qt::AlignAbsolute | Qt::AlignTop);
 }
 
-// A label as wide as its text and as high as its font, fitted again whenever its font changes (a
-// link turns bold under the pointer). A left-to-right label keeps its left edge in place, a
-// right-to-left label its right edge, so that the text stays where the reader's eye starts.
-class FittedLabel final : public QLabel {
+// How a screen reader meets a link: in the role of a link, with a press action that opens it.
+class LinkAccessible final : public QAccessibleWidget {
 public:
-    // edge: the left edge for a left-to-right label, the right edge (left + width) otherwise.
-    FittedLabel(const QString& text, Qt::LayoutDirection direction, int edge, int top,
-                QWidget* parent)
-        : QLabel(text, parent), edge_(edge), top_(top) {
-        prepareLabel(this, direction);
-        fit();
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
     }
 
-protected:
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange) {
-            fit();
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<LinkLabel*>(widget())->press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
         }
     }
-
-private:
-    void fit() {
-        const QFontMetrics metrics = fontMetrics();
-        // horizontalAdvance rather than sizeHint(): Label1's caption ends in blanks, and they are
-        // part of its width.
-        const int width = metrics.horizontalAdvance(text());
-        const int left = layoutDirection() == Qt::RightToLeft ? edge_ - width : edge_;
-        setGeometry(left, top_, width, metrics.height());
-    }
-
-    int edge_;
-    int top_;
 };
+
+QAccessibleInterface* linkAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (auto* link = qobject_cast<LinkLabel*>(object)) {
+        return new LinkAccessible(link);
+    }
+    return nullptr;
+}
+
+// Enter, Return and Space open a focused link, with no modifier but the keypad's.
+bool opensLink(const QKeyEvent* key) {
+    const bool opening =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    return opening && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -120,6 +126,40 @@ void openAddress(const QString& address) {
 
 } // namespace
 
+FittedLabel::FittedLabel(const QString& text, Qt::LayoutDirection direction, int edge, int top,
+                         QWidget* parent)
+    : QLabel(text, parent), edge_(edge), top_(top) {
+    prepareLabel(this, direction);
+    fit();
+}
+
+void FittedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fit();
+    }
+}
+
+void FittedLabel::fit() {
+    const QFontMetrics metrics = fontMetrics();
+    // horizontalAdvance rather than sizeHint(): Label1's caption ends in blanks, and they are part
+    // of its width.
+    const int width = metrics.horizontalAdvance(text());
+    const int left = layoutDirection() == Qt::RightToLeft ? edge_ - width : edge_;
+    setGeometry(left, top_, width, metrics.height());
+}
+
+LinkLabel::LinkLabel(const QString& text, int left, int top, QWidget* parent)
+    : FittedLabel(text, Qt::LeftToRight, left, top, parent) {
+    // Tab reaches it, but a click leaves the focus where it was: the click opens the page, and
+    // the link has nothing more to offer the pointer.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::press() {
+    emit pressed();
+}
+
 TForm1::TForm1(QWidget* owner)
     // A dialog rather than a plain window: only dialogs are marked as transient for their owner
     // (WM_TRANSIENT_FOR on X11), and window managers keep such windows off the taskbar. It is still
@@ -128,13 +168,13 @@ TForm1::TForm1(QWidget* owner)
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     Form1 = this;
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
+    setAccessibleName(windowTitle());
     setFont(windowFont(owner));
     setBackgroundRole(QPalette::Button);
     move(398, 236);
     resize(518, 293);
 
     constexpr auto rtl = Qt::RightToLeft;
-    constexpr auto ltr = Qt::LeftToRight;
 
     Panel4 = raisedPanel(this, 8, 8, 501, 249);
     Label3 = new FittedLabel(QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"), rtl, 490, 29, Panel4);
@@ -153,10 +193,15 @@ TForm1::TForm1(QWidget* owner)
     Label7 = new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
                                             u"خط روانی و حد روانی خاک را محاسبه می کند."),
                              rtl, 490, 118, Panel4);
-    Label8 = new FittedLabel(commissionerAddress, ltr, 11, 146, Panel4);
+    // Before the links exist, so that a screen reader is never handed a plain label for one. A
+    // factory is installed once; doing it again for a later window changes nothing.
+    QAccessible::installFactory(linkAccessibleFactory);
+    auto* commissioner = new LinkLabel(commissionerAddress, 11, 146, Panel4);
+    Label8 = commissioner;
 
     Panel1 = raisedPanel(Panel4, 7, 216, 487, 23);
-    Label1 = new FittedLabel(developerCaption, ltr, 4, 5, Panel1);
+    auto* developer = new LinkLabel(developerCaption, 4, 5, Panel1);
+    Label1 = developer;
     Label2 = new FittedLabel(
         QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"), rtl, 481, 5,
         Panel1);
@@ -166,10 +211,25 @@ TForm1::TForm1(QWidget* owner)
         link->setMouseTracking(true);
         link->installEventFilter(this);
     }
+    // Named for the site each one opens; the caption alone, an address or a bare host name,
+    // does not say whose site it is.
+    Label8->setAccessibleName(QStringLiteral(u"وب سایت آزمایشگاه مکانیک خاک"));
+    Label8->setAccessibleDescription(commissionerAddress);
+    Label1->setAccessibleName(QStringLiteral(u"وب سایت گروه نرم افزار مهندسی"));
+    Label1->setAccessibleDescription(developerAddress);
+    connect(commissioner, &LinkLabel::pressed, this, &TForm1::Label8Click);
+    connect(developer, &LinkLabel::pressed, this, &TForm1::Label1Click);
 
-    Button1 = new QPushButton(QStringLiteral(u"برگشت به محاسبه"), this);
+    Button1 = new TButton(QStringLiteral(u"برگشت به محاسبه"), this);
     Button1->setGeometry(402, 263, 108, 25);
+    Button1->setAccessibleDescription(
+        QStringLiteral(u"این پنجره را می بندد و به پنجره محاسبه برمی گردد"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // From the way back Tab leads to the links in the order they are read, and on round to the
+    // way back. The focus starts on the way back each time the window is shown (showEvent).
+    setTabOrder(Button1, Label8);
+    setTabOrder(Label8, Label1);
 }
 
 TForm1::~TForm1() {
@@ -190,6 +250,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
         commissioner ? Label8MouseLeave() : Label1MouseLeave();
         break;
+    case QEvent::FocusIn:
+        commissioner ? Label8Enter() : Label1Enter();
+        break;
+    case QEvent::FocusOut:
+        commissioner ? Label8Exit() : Label1Exit();
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!opensLink(key)) {
+            break;
+        }
+        // A held key opens the page once, not once for every repeat.
+        if (!key->isAutoRepeat()) {
+            commissioner ? Label8Click() : Label1Click();
+        }
+        return true;
+    }
     case QEvent::MouseButtonRelease: {
         // A click is a left press and release on the link; letting go elsewhere takes it back.
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -211,11 +288,26 @@ void TForm1::Label8MouseMove() {
 }
 
 void TForm1::Label8MouseLeave() {
-    showVisited(Label8);
+    // A focused link keeps the hovered look as its focus mark until the focus leaves it.
+    if (!Label8->hasFocus()) {
+        showVisited(Label8);
+    }
 }
 
 void TForm1::Label8Click() {
     openAddress(commissionerAddress);
+}
+
+// The focus shows on a link as the pointer does: the keyboard user sees which link Enter opens.
+void TForm1::Label8Enter() {
+    showHovered(Label8);
+}
+
+void TForm1::Label8Exit() {
+    // With the pointer still on it the link stays hovered, as it would without the focus.
+    if (!Label8->underMouse()) {
+        showVisited(Label8);
+    }
 }
 
 void TForm1::Label1MouseMove() {
@@ -223,11 +315,23 @@ void TForm1::Label1MouseMove() {
 }
 
 void TForm1::Label1MouseLeave() {
-    showVisited(Label1);
+    if (!Label1->hasFocus()) {
+        showVisited(Label1);
+    }
 }
 
 void TForm1::Label1Click() {
     openAddress(developerAddress);
+}
+
+void TForm1::Label1Enter() {
+    showHovered(Label1);
+}
+
+void TForm1::Label1Exit() {
+    if (!Label1->underMouse()) {
+        showVisited(Label1);
+    }
 }
 
 void TForm1::Button1Click() {
@@ -240,4 +344,13 @@ void TForm1::Button1Click() {
 void TForm1::closeEvent(QCloseEvent* event) {
     Button1Click();
     QWidget::closeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Not when the window system shows it again (after being minimized): the user left the focus
+    // where it is, and finds it there.
+    if (!event->spontaneous()) {
+        Button1->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::showEvent(event);
 }

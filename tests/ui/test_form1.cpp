@@ -201,7 +201,12 @@ private slots:
         QWidget* widget = control(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), control(parent));
-        QCOMPARE(widget->focusPolicy() != Qt::NoFocus, widget == Form1->Button1);
+        // The Back button takes the focus by Tab and by a click, the links by Tab only (a click
+        // opens them and leaves the focus where it was), nothing else at all.
+        const bool link = widget == Form1->Label8 || widget == Form1->Label1;
+        QCOMPARE(widget->focusPolicy(), widget == Form1->Button1 ? Qt::StrongFocus
+                                        : link                   ? Qt::TabFocus
+                                                                 : Qt::NoFocus);
 
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), text);
