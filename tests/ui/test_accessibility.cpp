@@ -5,6 +5,7 @@
 #include "shell_test_main.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "url_catcher.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -81,17 +82,6 @@ private:
 Q_IMPORT_PLUGIN(ListeningBridgePlugin)
 
 namespace {
-
-// Stands in for the browser: every address the program asks the desktop to open lands here.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 const QString commissionerAddress = QStringLiteral("http://soil-lab.example.org/");
 const QString developerAddress = QStringLiteral("http://www.example.com");

@@ -4,6 +4,7 @@
 #include "calc/arithmetic_environment.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "url_catcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -17,17 +18,6 @@
 #include <QWindow>
 
 namespace {
-
-// Stands in for the browser: every address the program asks the desktop to open lands here.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 enum class Sizing { Fixed, KeepsLeft, KeepsRight };
 
