@@ -94,7 +94,11 @@ QString TwoDigits(int value) {
 LocaleFacts LocaleFacts::of(const QLocale& locale) {
     LocaleFacts facts;
     facts.decimalPoint = locale.decimalPoint();
-    facts.shortDatePattern = locale.dateFormat(QLocale::ShortFormat);
+    // The C locale has no date conventions of its own; Qt's stand-in for it ("d MMM yyyy") is
+    // an invention that does not fit the stamp, so it counts as a locale that gives none.
+    if (locale.language() != QLocale::C) {
+        facts.shortDatePattern = locale.dateFormat(QLocale::ShortFormat);
+    }
     facts.shortTimePattern = locale.timeFormat(QLocale::ShortFormat);
     facts.amText = locale.amText();
     facts.pmText = locale.pmText();

@@ -156,9 +156,9 @@ void TestShell::regionalFromLocale_data() {
     QTest::newRow("ko_KR marker first, two-character date separator")
         << "ko_KR" << QChar(u'.') << QChar(u'/') << QChar(u':') << "yy. M. d." << false << true
         << true << u"오전"_qs << u"오후"_qs;
-    QTest::newRow("C") << "C" << QChar(u'.') << QChar(u' ') << QChar(u':') << "d MMM yyyy" << true
-                       << false << false << "AM"
-                       << "PM";
+    QTest::newRow("C gives no date pattern") << "C" << QChar(u'.') << QChar(u'/') << QChar(u':')
+                                             << "M/d/yy" << true << false << false << "AM"
+                                             << "PM";
 }
 
 void TestShell::regionalFromLocale() {
@@ -262,8 +262,8 @@ void TestShell::stamp_data() {
                            << "2026/3/7";
     QTest::newRow("ko_KR marker first")
         << "ko_KR" << QTime(21, 5, 7) << day << u"오후 9:05:07"_qs << "26. 3. 7.";
-    QTest::newRow("C month name") << "C" << QTime(9, 5, 7) << day << "09:05:07"
-                                  << "7 Mar 2026";
+    QTest::newRow("C") << "C" << QTime(9, 5, 7) << day << "09:05:07"
+                       << "3/7/26";
 }
 
 void TestShell::stamp() {
