@@ -1,6 +1,9 @@
-// Renders the calculator window as it first appears, focus and selection in Edit1, to the PNG file
-// named on the command line. Used to refresh docs/form2.png:
+// Renders the calculator window to the PNG file named on the command line: as it first appears,
+// focus and selection in Edit1, or with --worked after the worked example has been typed and
+// tabbed through. Used to refresh the pictures in docs/:
 //   QT_QPA_PLATFORM=offscreen build/default/tests/ui/form2_screenshot docs/form2.png
+//   QT_QPA_PLATFORM=offscreen LC_ALL=en_US.UTF-8
+//       build/default/tests/ui/form2_screenshot docs/form2-worked.png --worked
 #include "app/application.h"
 #include "app/regional_settings.h"
 #include "calc/arithmetic_environment.h"
@@ -11,10 +14,13 @@
 #include <QPixmap>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    const bool worked = argc == 3 && std::strcmp(argv[2], "--worked") == 0;
+    if (argc != 2 && !worked) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--worked]\n", argv[0]);
         return 2;
     }
     calc::SetArithmeticEnvironment();
@@ -27,6 +33,17 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowActive(Form2)) {
         std::fprintf(stderr, "the window did not become active\n");
         return 1;
+    }
+    if (worked) {
+        // ω1 = 50 at N1 = 10, ω2 = 40 at N2 = 100, then Tab through the three results.
+        TEdit* const inputs[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
+        const char* const texts[] = {"50", "10", "40", "100"};
+        for (std::size_t i = 0; i < std::size(inputs); ++i) {
+            QTest::keyClicks(inputs[i], QString::fromLatin1(texts[i]));
+            QTest::keyClick(inputs[i], Qt::Key_Tab);
+        }
+        QTest::keyClick(Form2->Edit5, Qt::Key_Tab);
+        QTest::keyClick(Form2->Edit6, Qt::Key_Tab);
     }
     return Form2->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
