@@ -212,13 +212,6 @@ private slots:
     void initTestCase() {
         // "." as the decimal separator, whatever the machine's locale.
         TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    }
-
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     // The windows as the program creates them, the calculator up and active.

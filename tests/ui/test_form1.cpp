@@ -71,17 +71,7 @@ class TestForm1 : public QObject {
     RegionalSettings regional; // "." as the decimal separator
 
 private slots:
-    void initTestCase() {
-        calc::SetArithmeticEnvironment();
-        // Both schemes, so that a wrong one is caught here too and never reaches a browser.
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    }
-
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
+    void initTestCase() { calc::SetArithmeticEnvironment(); }
 
     // Every case starts from windows as the program creates them: the calculator, then the About
     // window it owns, hidden.
