@@ -96,9 +96,11 @@ bool opensLink(const QKeyEvent* key) {
     return opening && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// The colour goes to whatever role the label paints its text with. On the window's button-face
+// background that is ButtonText, not WindowText: a colour given to WindowText is never drawn.
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(label->foregroundRole(), colour);
     label->setPalette(palette);
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -52,12 +53,27 @@ void movePointerTo(QWidget* target, QPoint local) {
     QTest::mouseMove(Form1->windowHandle(), target->mapTo(Form1, local));
 }
 
-bool looksRegular(const QLabel* label) {
+// How many pixels of the label, as it draws itself, are exactly this colour. Glyph stems at this
+// size cover whole pixels, so a text drawn in a colour shows it unblended.
+int pixelsIn(QLabel* label, const QColor& colour) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+const QColor red(255, 0, 0);
+const QColor maroon(128, 0, 0);
+
+bool looksRegular(QLabel* label) {
     return !label->font().bold() && !label->font().underline() &&
            label->font().family() == Form1->font().family() &&
-           label->font().pixelSize() == Form1->font().pixelSize() &&
-           label->palette().color(QPalette::WindowText) ==
-               Form1->palette().color(QPalette::WindowText);
+           label->font().pixelSize() == Form1->font().pixelSize() && pixelsIn(label, red) == 0 &&
+           pixelsIn(label, maroon) == 0;
 }
 
 } // namespace
@@ -248,7 +264,9 @@ private slots:
         movePointerTo(target, target->rect().center());
         QVERIFY(target->font().bold());
         QVERIFY(target->font().underline());
-        QCOMPARE(target->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Drawn in red: stems and the underline, several dozen pixels, and nothing in maroon.
+        QVERIFY2(pixelsIn(target, red) > 20, qPrintable(QString::number(pixelsIn(target, red))));
+        QCOMPARE(pixelsIn(target, maroon), 0);
         QCOMPARE(target->cursor().shape(), Qt::ArrowCursor);
         // The bold text is wider; the link grows to the right of where it starts.
         QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
@@ -260,7 +278,9 @@ private slots:
         movePointerTo(Form1->Panel4, QPoint(250, 180));
         QVERIFY(target->font().bold());
         QVERIFY(!target->font().underline());
-        QCOMPARE(target->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QVERIFY2(pixelsIn(target, maroon) > 20,
+                 qPrintable(QString::number(pixelsIn(target, maroon))));
+        QCOMPARE(pixelsIn(target, red), 0);
         QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
         QVERIFY(looksRegular(bystander));
 
