@@ -65,11 +65,15 @@ std::u16string ConversionMessage(std::u16string_view text) {
 
 } // namespace
 
-Failure::Failure(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
+Failure::Failure(std::u16string message) : Failure(std::move(message), Quote{}) {}
+
+Failure::Failure(std::u16string message, Quote quote)
+    : message_(std::move(message)), utf8_(ToUtf8(message_)), quote_(quote) {}
 
 // Every failure leaves the unit as a fresh calculation expects it, so nothing from the failed
 // step (an overflow while reading, say) can linger into the next one.
-EConvertError::EConvertError(std::u16string_view text) : Failure(ConversionMessage(text)) {
+EConvertError::EConvertError(std::u16string_view text)
+    : Failure(ConversionMessage(text), Quote{1, text.size()}) {
     SetArithmeticEnvironment();
 }
 

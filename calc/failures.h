@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -17,9 +18,23 @@ public:
     const std::u16string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
+    // Where the message quotes the user's own text, as an offset and a length in UTF-16 units;
+    // the length is 0 for a message that quotes nothing. The quoted text may run right to left
+    // or carry direction controls, so whoever displays the message must keep it apart from the
+    // English around it.
+    struct Quote {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+    Quote quote() const noexcept { return quote_; }
+
+protected:
+    Failure(std::u16string message, Quote quote);
+
 private:
     std::u16string message_;
     std::string utf8_;
+    Quote quote_;
 };
 
 // A text that is not a number in the accepted shape.

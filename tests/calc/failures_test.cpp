@@ -22,6 +22,14 @@ TEST(Failures, WhatIsTheMessageInUtf8) {
     EXPECT_STREQ(pair.what(), "'\U0001F600' is not a valid floating point value");
 }
 
+TEST(Failures, KnowWhereTheyQuoteTheField) {
+    const calc::EConvertError conversion(u" \u0639\u062F\u062F ");
+    const calc::Failure::Quote quote = conversion.quote();
+    EXPECT_EQ(conversion.message().substr(quote.offset, quote.length), u" \u0639\u062F\u062F ");
+    EXPECT_EQ(calc::EConvertError(u"").quote().length, 0U);
+    EXPECT_EQ(calc::EZeroDivide().quote().length, 0U);
+}
+
 TEST(Failures, ArithmeticOnesShareABase) {
     EXPECT_THROW(throw calc::EOverflow(), calc::EMathError);
     EXPECT_THROW(throw calc::EConvertError(u""), calc::Failure);

@@ -12,6 +12,7 @@
 #include <QAccessibleBridgePlugin>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -174,13 +175,24 @@ void FillValidInputs() {
 
 enum class Look { Regular, Hovered, Visited };
 
-Look LookOf(const QLabel* link) {
+// Whether the link, as it draws itself, paints a good many pixels in exactly this colour.
+bool DrawnIn(QLabel* link, const QColor& colour) {
+    const QImage image = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count > 20;
+}
+
+Look LookOf(QLabel* link) {
     const QFont font = link->font();
-    const QColor colour = link->palette().color(QPalette::WindowText);
-    if (font.bold() && font.underline() && colour == QColor(255, 0, 0)) {
+    if (font.bold() && font.underline() && DrawnIn(link, QColor(255, 0, 0))) {
         return Look::Hovered;
     }
-    if (font.bold() && !font.underline() && colour == QColor(128, 0, 0)) {
+    if (font.bold() && !font.underline() && DrawnIn(link, QColor(128, 0, 0))) {
         return Look::Visited;
     }
     return Look::Regular;

@@ -8,6 +8,7 @@
 #include "ui/form2.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -43,7 +44,12 @@ public:
             if (box == nullptr) {
                 return;
             }
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size(),
+            // The message as assistive technology gets it; what the box draws is the shell's
+            // test.
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QString text =
+                QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            seen.push_back({box->windowTitle(), text, box->icon(), box->buttons().size(),
                             box->parentWidget()});
             box->button(QMessageBox::Ok)->click();
         });

@@ -9,11 +9,118 @@
 #include "shell_test_main.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QTextOption>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+
+QLabel* MessageLabel(QMessageBox* box) {
+    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+// The message as assistive technology gets it from the box.
+QString SpokenMessage(QMessageBox* box) {
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(MessageLabel(box));
+    return label != nullptr ? label->text(QAccessible::Name) : QString();
+}
+
+// Shows the failure in the error box and hands back what the box said and drew.
+struct ShownBox {
+    QString spoken;
+    QImage drawn; // the message as the box paints it
+    QFont font;
+};
+
+ShownBox ShowErrorBox(const calc::Failure& failure) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        shown.spoken = SpokenMessage(box);
+        // Hinted fully, every glyph starts on a whole pixel, so the same text leaves the same ink
+        // wherever it stands. Only the look of the glyphs changes, not their order.
+        QLabel* label = MessageLabel(box);
+        QFont font = label->font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        label->setFont(font);
+        shown.drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.font = font;
+        box->button(QMessageBox::Ok)->click();
+    });
+    ErrorBox(failure, QStringLiteral("Caption"));
+    return shown;
+}
+
+// Ink: the pixels dark enough to be part of a glyph on the box's light background.
+bool Inked(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 160;
+}
+
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (Inked(image, x, y)) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+// `text` drawn alone, left to right, black on white, cropped to its ink.
+QImage DrawnAlone(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    painter.drawText(QRectF(4, 4, image.width() - 8, metrics.height()), text, option);
+    painter.end();
+    return image.copy(InkBounds(image));
+}
+
+// Whether `piece` is the leftmost (or rightmost) ink of `image` on the rows it covers, at some
+// height between `rows`' top and bottom. The same text in the same fully hinted font leaves the
+// same ink; the slack allows for antialiasing at the edges, far less than another text would
+// differ by.
+bool DrawnAtEdge(const QImage& image, const QImage& piece, bool right, QRect rows) {
+    const int slack = piece.width() * piece.height() / 50 + 1;
+    for (int top = rows.top(); top + piece.height() <= rows.bottom() + 1; ++top) {
+        const QRect band = InkBounds(image.copy(0, top, image.width(), piece.height()));
+        if (band.isEmpty()) {
+            continue;
+        }
+        const int left = right ? band.right() + 1 - piece.width() : band.left();
+        if (left < 0 || left + piece.width() > image.width()) {
+            continue;
+        }
+        int differing = 0;
+        for (int y = 0; y < piece.height(); ++y) {
+            for (int x = 0; x < piece.width(); ++x) {
+                differing += Inked(image, left + x, top + y) != Inked(piece, x, y) ? 1 : 0;
+            }
+        }
+        if (differing <= slack) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -26,6 +133,8 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void errorBoxShowsTheFailure();
+    void errorBoxReadsLeftToRight_data();
+    void errorBoxReadsLeftToRight();
 
     void regionalFromLocale_data();
     void regionalFromLocale();
@@ -116,7 +225,7 @@ void TestShell::errorBoxShowsTheFailure() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box != nullptr);
         caption = box->windowTitle();
-        text = box->text();
+        text = SpokenMessage(box);
         icon = box->icon();
         buttons = int(box->buttons().size());
         parent = box->parentWidget();
@@ -131,6 +240,51 @@ void TestShell::errorBoxShowsTheFailure() {
     QCOMPARE(buttons, 1);
     QCOMPARE(parent, &owner);
     QCOMPARE(direction, Qt::LeftToRight);
+}
+
+// The messages are English sentences, and the box draws them so even when they quote a Persian
+// field or one holding direction controls: the opening quote at the far left, "value." at the far
+// right, the quoted text in its own order between. A screen reader gets the message as it is.
+void TestShell::errorBoxReadsLeftToRight_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("opening"); // what the first line starts with at the far left
+    const QString quote = QStringLiteral("'");
+    QTest::newRow("Persian instruction") << u"درصد رطوبت آزمایش دوم را وارد کنید"_qs << quote;
+    QTest::newRow("Persian word and digits") << u"خاک 50"_qs << quote;
+    QTest::newRow("right-to-left override") << u"\u202E50"_qs << "'05'";
+    QTest::newRow("right-to-left embedding, never closed") << u"\u202Bابc"_qs << quote;
+    QTest::newRow("stray closing isolate, then override") << u"\u2069\u202E50"_qs << "'05'";
+    QTest::newRow("isolate never closed") << u"\u2067خاک"_qs << quote;
+    QTest::newRow("markup is text") << "<b>50</b>"
+                                    << "'<b>50</b>'";
+    QTest::newRow("Latin") << "abc"
+                           << "'abc'";
+    QTest::newRow("empty") << ""
+                           << "''";
+}
+
+void TestShell::errorBoxReadsLeftToRight() {
+    QFETCH(QString, field);
+    QFETCH(QString, opening);
+    const calc::EConvertError failure(field.toStdU16String());
+    const ShownBox shown = ShowErrorBox(failure);
+    QCOMPARE(shown.spoken, field.isEmpty()
+                               ? QStringLiteral("'' is not a valid floating point value.")
+                               : u"'"_qs + field + u"' is not a valid floating point value."_qs);
+
+    // The box wraps a long message; its first line starts with the quote at the far left (and
+    // the quoted text when that reads left to right), its last line ends with "value." at the
+    // far right.
+    const QRect ink = InkBounds(shown.drawn);
+    QVERIFY(!ink.isEmpty());
+    const int line = QFontMetrics(shown.font).lineSpacing() + 2;
+    const QRect firstLine(0, ink.top(), ink.width(), line);
+    const QRect lastLine(0, ink.bottom() + 1 - line, ink.width(), line);
+    QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(opening, shown.font), false, firstLine & ink),
+             qPrintable(u"the message does not start with "_qs + opening + u" at the left"_qs));
+    QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(QStringLiteral("value."), shown.font), true,
+                         lastLine & ink),
+             "the message does not end with \"value.\" at the right");
 }
 
 void TestShell::regionalFromLocale_data() {
