@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build tree and checks what a user would get from
 # it: the files in their places, the run-time dependencies, valid launcher and metainfo, and
-# that apt can resolve the package on this system.
+# what apt really installs with it on a machine that has nothing but Qt's run-time libraries.
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d)
@@ -26,7 +26,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-extra; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "no dependency on $dep"
 done
 grep -q 'libgtest\|libbenchmark' <<<"$depends" && fail "test libraries among the dependencies"
@@ -37,8 +37,63 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.example.Liquid
 grep -q '^Exec=liquidlimit$' "$work/root/usr/share/applications/org.example.LiquidLimit.desktop" ||
     fail "launcher does not start liquidlimit"
 
-# Dependency resolution against this machine's package lists, without installing anything.
-if [ "$(id -u)" -eq 0 ]; then
-    apt-get install -s "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
-fi
+# What apt installs is decided against a dpkg status file of our own, so the answer is the one a
+# freshly installed machine gets, not this build machine with its development packages. apt only
+# simulates, which needs neither root nor the dpkg lock; its caches stay in the scratch folder,
+# out of the way of other apt users, and the one of the package lists is parsed once for all the
+# runs. Recommends are off: only Depends are sure to be installed.
+apt_opts=(-o Dir::State::extended_states="$work/extended_states"
+          -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache="$work/srcpkgcache.bin"
+          -o APT::Install-Recommends=false -o APT::Get::Show-User-Simulation-Note=false)
+
+# Writes to $2.log apt's plan for installing the named packages on machine $1, and to $2.plan
+# the name, version and architecture of each package it would unpack.
+plan() {
+    local machine=$1 to=$2
+    shift 2
+    apt-get -s "${apt_opts[@]}" -o Dir::State::status="$machine" install "$@" >"$to.log" 2>&1 ||
+        { cat "$to.log"; fail "apt cannot install $* on the machine of $(basename "$machine")"; }
+    # An upgrade puts the old version in brackets before the new one.
+    awk '/^Inst / { i = 3; if ($i ~ /^\[/) i++
+                    match($0, /\[[^]]*\]\)/)
+                    print $2, substr($i, 2), substr($0, RSTART + 1, RLENGTH - 3) }' "$to.log" >"$to.plan"
+}
+
+# Writes to $2 the status of machine $1 once the plan $2.plan is carried out.
+carry_out() {
+    local machine=$1 to=$2
+    awk -v plan="$to.plan" 'BEGIN { while ((getline entry < plan) > 0) { split(entry, f, " "); replaced[f[1]] }
+                                    RS = ""; ORS = "\n\n" }
+                            { split($0, line, "\n"); sub(/^Package: /, "", line[1]) }
+                            !(line[1] in replaced)' "$machine" >"$to"
+    mapfile -t versions < <(awk '{ print $1 ":" $3 "=" $2 }' "$to.plan")
+    apt-cache "${apt_opts[@]}" show --no-all-versions "${versions[@]}" |
+        awk 'BEGIN { RS = ""; ORS = "\n\n" } { sub(/\n/, "\nStatus: install ok installed\n"); print }' >>"$to"
+}
+
+status_names() { awk '/^Package: / { print $2 }' "$1"; }
+
+# The smallest Debian, as debootstrap's minbase has it: what is essential or required, and what
+# that needs; then Qt's run-time libraries and platform plugins on top.
+mapfile -t required < <(awk 'BEGIN { RS = "" }
+    /\nStatus: install ok installed/ && (/\nEssential: yes/ || /\nPriority: required/) {
+        split($0, line, "\n"); sub(/^Package: /, "", line[1]); print line[1] }' /var/lib/dpkg/status)
+: >"$work/empty.status"
+plan "$work/empty.status" "$work/minbase.status" "${required[@]}"
+carry_out "$work/empty.status" "$work/minbase.status"
+plan "$work/minbase.status" "$work/qt.status" libqt6widgets6 qt6-qpa-plugins
+carry_out "$work/minbase.status" "$work/qt.status"
+plan "$work/qt.status" "$work/package" "$deb"
+
+# The windows are laid out for DejaVu Sans Condensed; the plain face clips their instructions.
+face=/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
+face_package=$(dpkg-query -S "$face" 2>/dev/null | sed 's/[:,].*//') ||
+    fail "no package on this machine holds $face; install fonts-dejavu-extra"
+fonts() { status_names "$1" | grep '^fonts-' | tr '\n' ' '; }
+echo "fonts on a machine with Qt: $(fonts "$work/qt.status")"
+echo "apt installs with the package: $(awk '{ print $1 }' "$work/package.plan" | tr '\n' ' ')"
+grep -qx "$face_package" <<<"$(status_names "$work/qt.status")" &&
+    fail "Qt alone already brings $face_package, so this machine cannot show what the package adds"
+grep -qx "$face_package" <<<"$(awk '{ print $1 }' "$work/package.plan")" ||
+    fail "apt does not install $face_package, so $(basename "$face") is missing and the windows fall back to the plain face"
 echo "package checks passed"
