@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "ui/form2.h"
+#include "ui/interface_font.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -31,15 +32,10 @@ const QString developerCaption = QStringLiteral("www.example.com    ");
 const QColor hoveredColour(255, 0, 0);
 const QColor visitedColour(128, 0, 0);
 
+// The calculator's face, so that the two windows read alike: the same family at the same width,
+// unless this window's own texts need it narrower (see the end of the constructor).
 QFont windowFont(const QWidget* owner) {
-    // The calculator's face, so that the two windows read alike; the calculator is the one that
-    // decides which installed face stands in for the design's Tahoma.
-    QFont font = QApplication::font();
-    if (owner != nullptr) {
-        font.setFamily(owner->font().family());
-    }
-    font.setPixelSize(11);
-    return font;
+    return owner != nullptr ? owner->font() : FirstGuessFont();
 }
 
 QFrame* raisedPanel(QWidget* parent, int left, int top, int width, int height) {
@@ -232,6 +228,9 @@ TForm1::TForm1(QWidget* owner)
     // way back. The focus starts on the way back each time the window is shown (showEvent).
     setTabOrder(Button1, Label8);
     setTabOrder(Label8, Label1);
+
+    // The labels fit themselves to a new face; the one of fixed size and the button stay as built.
+    setFont(FittedFont(font(), ShownLines(this)));
 }
 
 TForm1::~TForm1() {

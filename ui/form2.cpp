@@ -3,10 +3,10 @@
 #include "app/regional_settings.h"
 #include "calc/flow_curve.h"
 #include "ui/form1.h"
+#include "ui/interface_font.h"
 
 #include <QDate>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,31 +20,37 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// The window was designed in Tahoma, which draws Latin and Persian alike. Without it, DejaVu Sans
-// Condensed comes closest: the same 13-pixel line at this size, Persian captions within a few
-// pixels of their designed widths (so the instruction sentences fit their fields), and Latin,
-// Greek and Persian in one face with the Persian letters joined. Plain DejaVu Sans is the same
-// design about a tenth wider. Only installed families are ever named: asking fontconfig to match
-// a missing family costs a noticeable share of the start-up.
-const QString& InterfaceFamily() {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate :
-             {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-              QStringLiteral("DejaVu Sans")}) {
-            if (installed.contains(candidate)) {
-                return candidate;
-            }
-        }
-        return QString();
-    }();
-    return family;
-}
-
+// The face the controls are built in, before they show anything that could be measured.
 QFont InterfaceFont(int pixelSize) {
-    QFont font(InterfaceFamily());
+    QFont font = FirstGuessFont();
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// Once the controls show their texts, the window takes the face fitted to them. Usually the first
+// guess fits and nothing changes. Otherwise every control with a face of its own takes the new one
+// at its own size, and the labels, sized to their text, are sized to it again at the edge their
+// reading order starts from.
+void FitFont(QWidget* window) {
+    const QFont fitted = FittedFont(window->font(), ShownLines(window));
+    if (fitted == window->font()) {
+        return;
+    }
+    window->setFont(fitted);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->testAttribute(Qt::WA_SetFont)) {
+            QFont own = fitted;
+            own.setPixelSize(control->font().pixelSize());
+            control->setFont(own);
+        }
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const int right = label->x() + label->width();
+        label->adjustSize();
+        if (label->layoutDirection() == Qt::RightToLeft) {
+            label->move(right - label->width(), label->y());
+        }
+    }
 }
 
 QFrame* Panel(QWidget* parent, int x, int y, int w, int h) {
@@ -261,6 +267,7 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
 
+    FitFont(this);
     FormCreate();
 }
 
