@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "ui/accessibility.h"
 #include "ui/form2.h"
 #include "ui/interface_font.h"
 
@@ -165,6 +166,7 @@ TForm1::TForm1(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     Form1 = this;
+    InstallAccessibility();
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setAccessibleName(windowTitle());
     setFont(windowFont(owner));

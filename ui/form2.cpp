@@ -2,6 +2,7 @@
 
 #include "app/regional_settings.h"
 #include "calc/flow_curve.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/interface_font.h"
 
@@ -143,10 +144,19 @@ bool TEdit::event(QEvent* event) {
         selectAll();
     }
     const bool result = QLineEdit::event(event);
-    // Called here, after the field has taken the focus, and not through a signal: a failure
-    // leaves through this frame straight into the application's dispatch, where it is shown.
+    // Queued, not called here: Qt tells assistive technology of the new focus only after this
+    // event, and a screen reader that hears of new text first takes it for a change of its own
+    // and never says the field's name. A failure still ends in the application's dispatch, where
+    // it is shown; the call goes with the field if the field goes first.
     if (entered && OnEnter) {
-        OnEnter();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (OnEnter) {
+                    OnEnter();
+                }
+            },
+            Qt::QueuedConnection);
     }
     return result;
 }
@@ -170,6 +180,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 
 TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     : QWidget(parent), regional_(regional) {
+    InstallAccessibility();
     setWindowTitle(QStringLiteral(u"نرم افزار محاسبه حد روانی خاک"));
     setFont(InterfaceFont(11));
     setBackgroundRole(QPalette::Button);

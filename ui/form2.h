@@ -21,8 +21,8 @@ class TEdit : public QLineEdit {
 public:
     TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent);
 
-    // Runs after the field has taken the focus. A failure it raises leaves the field with the
-    // focus and its text as it was.
+    // Runs once the field has taken the focus and that has been announced, from the event loop
+    // (a queued call). A failure it raises leaves the field with the focus and its text as it was.
     std::function<void()> OnEnter;
 
 protected:

@@ -348,8 +348,10 @@ private slots:
         }
     }
 
-    // A result written on entry is told to the screen reader as a change of the field's text, and
-    // is already in the field when the reader hears that the focus has moved there and reads it.
+    // A result written on entry is told to the screen reader as a change of the field's text, once,
+    // and only after the reader has heard that the focus moved there: told of the new text first,
+    // a screen reader takes it for a change of its own and never says the field's name. When the
+    // focus is announced the field still holds what it held before.
     void resultIsAnnounced_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
@@ -390,19 +392,26 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), target);
 
-        const auto heard = [&](QAccessible::Event type) {
-            QStringList texts;
-            for (const Announcement& announcement : Announcements()) {
-                if (announcement.object == target && announcement.type == type) {
-                    texts.append(announcement.text);
-                }
+        QStringList heard; // in the order told
+        for (const Announcement& announcement : Announcements()) {
+            if (announcement.object != target) {
+                continue;
             }
-            return texts;
-        };
-        const QStringList changes =
-            heard(QAccessible::TextInserted) + heard(QAccessible::TextUpdated);
-        QCOMPARE(changes, QStringList{result});
-        QCOMPARE(heard(QAccessible::Focus), QStringList{result});
+            switch (announcement.type) {
+            case QAccessible::Focus:
+                heard.append(QStringLiteral("focus: ") + announcement.text);
+                break;
+            case QAccessible::TextInserted:
+            case QAccessible::TextUpdated:
+                heard.append(QStringLiteral("text: ") + announcement.text);
+                break;
+            default:
+                break;
+            }
+        }
+        QCOMPARE(heard, (QStringList{QStringLiteral("focus: ") + before,
+                                     QStringLiteral("text: ") + result}));
+        QCOMPARE(Accessible(target)->text(QAccessible::Value), result);
     }
 
     void linksArePressableLinks_data() {

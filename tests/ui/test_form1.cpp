@@ -361,6 +361,7 @@ private slots:
             // Entering the field computes it; the texts are put back afterwards. Then a click
             // that leaves the focus where it is, in the field.
             Form2->Edit6->setFocus(Qt::TabFocusReason);
+            settle(); // the result is written from the event loop, after the focus change
             fill();
             focus = Form2->Edit6;
             Form2->Button2->click();

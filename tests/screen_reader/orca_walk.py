@@ -1,0 +1,379 @@
+#!/usr/bin/python3
+"""The calculator as a blind user meets it: the real screen reader, Orca, listens while the keys
+walk through the worked example, the buttons, the About window and back. The test passes when
+Orca has said every field's name, every result whole, and every button and link with its name.
+
+Everything runs on a display, buses and a home of the test's own: Xvfb, a D-Bus session bus, the
+accessibility bus with its registry, speech-dispatcher speaking through espeak-ng into libao's
+null driver, a small window manager, and Orca. They are ended by their process groups when the
+test ends, however it ends.
+
+Usage: orca_walk.py PROGRAM [--transcript FILE]
+"""
+
+import argparse
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77  # what CTest is told to read as a skipped test
+
+# Generous: Orca answers a key within a fraction of a second, a loaded machine within seconds.
+SPEECH_TIMEOUT = 10.0
+START_TIMEOUT = 60.0
+# Ends the walk before CTest's own limit would kill the test without its clean-up.
+WALK_DEADLINE = 300.0
+# How long Orca must stay quiet before a step's speech is taken as complete.
+QUIET = 0.5
+
+CALCULATOR_TITLE = "نرم افزار محاسبه حد روانی خاک"
+FIELD_NAMES = {
+    "Edit1": "ω1، درصد رطوبت آزمایش اول",
+    "Edit2": "N1، تعداد ضربه آزمایش اول",
+    "Edit3": "ω2، درصد رطوبت آزمایش دوم",
+    "Edit4": "N2، تعداد ضربه آزمایش دوم",
+    "Edit5": "If، ضریب زاویه (شیب خط)",
+    "Edit6": "c، عرض از مبدا",
+    "Edit7": "ωL، حد روانی خاک",
+}
+BUTTON = "push button"
+LINK = "link"
+
+
+def number(text):
+    """A number heard as itself, not as the front of a longer one or the end of another; a full
+    stop after it ends the sentence."""
+    return re.compile(r"(?<![\d.\-])" + re.escape(text) + r"(?!\d|\.\d)")
+
+
+def cut_short(value):
+    """The value heard without its last characters, anywhere in the step: the user cannot tell
+    that from a different result, even if the whole value is also said."""
+    return [("%s cut to %s" % (value, value[:end]), number(value[:end]))
+            for end in range(1, len(value)) if value[end - 1].isdigit()]
+
+
+def phrase(text):
+    return re.compile(re.escape(text))
+
+
+# The walk: what the user does, what must be heard before the next step, and what must not be
+# heard in it. Each expectation is (what a failure report calls it, pattern); a step passes when
+# every pattern of the first list has been heard in what Orca said since the step began, and
+# none of the second once Orca has fallen quiet.
+WALK = [
+    ("start", [], [("window title", phrase(CALCULATOR_TITLE)),
+                   ("Edit1 name", phrase(FIELD_NAMES["Edit1"]))]),
+    ("type 50, Tab", [("type", "50"), ("key", "Tab")],
+     [("Edit2 name", phrase(FIELD_NAMES["Edit2"]))]),
+    ("type 10, Tab", [("type", "10"), ("key", "Tab")],
+     [("Edit3 name", phrase(FIELD_NAMES["Edit3"]))]),
+    ("type 40, Tab", [("type", "40"), ("key", "Tab")],
+     [("Edit4 name", phrase(FIELD_NAMES["Edit4"]))]),
+    ("type 100, Tab", [("type", "100"), ("key", "Tab")],
+     [("Edit5 name", phrase(FIELD_NAMES["Edit5"])), ("slope -10", number("-10"))],
+     cut_short("-10")),
+    ("Tab to the intercept", [("key", "Tab")],
+     [("Edit6 name", phrase(FIELD_NAMES["Edit6"])), ("intercept 60", number("60"))],
+     cut_short("60")),
+    ("Tab to the liquid limit", [("key", "Tab")],
+     [("Edit7 name", phrase(FIELD_NAMES["Edit7"])),
+      ("liquid limit 46.0205999132796", number("46.0205999132796"))],
+     cut_short("46.0205999132796")),
+    ("Tab to Button1", [("key", "Tab")],
+     [("Button1 name", phrase("خروج از برنامه")), ("Button1 role", phrase(BUTTON))]),
+    ("Tab to Button4", [("key", "Tab")],
+     [("Button4 name", phrase("پاک کردن داده ها")), ("Button4 role", phrase(BUTTON))]),
+    ("Tab to Button2", [("key", "Tab")],
+     [("Button2 name", phrase("درباره ما")), ("Button2 role", phrase(BUTTON))]),
+    ("press About", [("key", "space")],
+     [("Back name", phrase("برگشت به محاسبه")), ("Back role", phrase(BUTTON))]),
+    ("Tab to the first link", [("key", "Tab")],
+     [("first link name", phrase("وب سایت آزمایشگاه مکانیک خاک")),
+      ("first link role", phrase(LINK))]),
+    ("Tab to the second link", [("key", "Tab")],
+     [("second link name", phrase("وب سایت گروه نرم افزار مهندسی")),
+      ("second link role", phrase(LINK))]),
+    ("Tab round to Back", [("key", "Tab")], [("Back name again", phrase("برگشت به محاسبه"))]),
+    ("press Back", [("key", "space")], [("calculator title again", phrase(CALCULATOR_TITLE))]),
+]
+
+REQUIRED_TOOLS = ["Xvfb", "dbus-daemon", "xdotool", "orca", "speech-dispatcher", "openbox"]
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Orca writes the utterance quoted, then the voice it used: 'text'{...}, 'text' {...}, 'text'[{...}].
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{|$)")
+
+
+def die_with_parent():
+    # A test killed outright (CTest's own timeout) runs no clean-up; its direct children at least
+    # go with it.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+class Session:
+    """The private desktop: every process it starts leads a process group of its own."""
+
+    def __init__(self, root):
+        self.root = root
+        self.groups = []
+        home = os.path.join(root, "home")
+        runtime = os.path.join(root, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = {
+            # Debian's programs, not whatever else the caller's PATH finds first.
+            "PATH": "/usr/sbin:/usr/bin:/sbin:/bin",
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+            "XDG_RUNTIME_DIR": runtime,
+            "TMPDIR": root,
+            "LANG": "C.UTF-8",
+            # Orca and its toolkit keep their settings in memory, never in the user's dconf.
+            "GSETTINGS_BACKEND": "memory",
+        }
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
+
+    def start(self, command, env=None, **options):
+        log = open(os.path.join(self.root, os.path.basename(command[0]) + ".log"), "ab")
+        process = subprocess.Popen(command, env=env or self.env, start_new_session=True,
+                                   preexec_fn=die_with_parent, stdin=subprocess.DEVNULL,
+                                   stdout=options.pop("stdout", log), stderr=log, **options)
+        self.groups.append(process)
+        return process
+
+    def end(self):
+        for process in reversed(self.groups):
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    process.wait(timeout=5)
+                    # The leader is gone; what it started in its group may not be.
+                    os.killpg(process.pid, signal.SIGKILL)
+                except (subprocess.TimeoutExpired, ProcessLookupError):
+                    pass
+        self.groups.clear()
+
+    def display(self):
+        read, write = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
+        os.close(write)
+        number = os.read(read, 64).decode().strip()
+        os.close(read)
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def session_bus(self):
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                         stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def accessibility_bus(self):
+        # The launcher starts the accessibility bus and, on it, the registry, both in its group.
+        self.start([BUS_LAUNCHER, "--launch-immediately"])
+
+    def speech(self):
+        config = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        shutil.copytree("/etc/speech-dispatcher", config)
+        with open(os.path.join(config, "speechd.conf"), "a", encoding="utf-8") as conf:
+            conf.write('\nAudioOutputMethod "libao"\nDefaultModule espeak-ng\n')
+        with open(os.path.join(self.env["HOME"], ".libao"), "w", encoding="utf-8") as ao:
+            ao.write("default_driver=null\n")
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        os.makedirs(os.path.dirname(socket))
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        # In the foreground (-s), so that it stays in its group; no idle timeout.
+        self.start(["speech-dispatcher", "-s", "-t", "0", "-C", config,
+                    "-c", "unix_socket", "-S", socket])
+        wait_for(lambda: os.path.exists(socket), START_TIMEOUT, "speech-dispatcher's socket")
+
+    def window_manager(self):
+        # Without one nothing gives the keyboard to a window as it comes up: the About window
+        # would open without the focus, and no window would be announced as active.
+        self.start(["openbox", "--sm-disable"])
+
+    def screen_reader(self, log):
+        prefs = os.path.join(self.root, "orca")
+        os.makedirs(prefs)
+        # Orca loads this from its settings folder at start. Its debug file is block-buffered,
+        # and the test reads it while Orca runs.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w", encoding="utf-8") as f:
+            f.write("from orca import debug\n"
+                    "if debug.debugFile:\n"
+                    "    debug.debugFile.reconfigure(line_buffering=True)\n")
+        self.start(["orca", "-u", prefs, "--debug-file", log, "-e", "speech", "-d", "braille"])
+
+
+def wait_for(condition, timeout, what):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if condition():
+            return
+        time.sleep(0.1)
+    raise RuntimeError("gave up waiting for " + what)
+
+
+def xdotool(env, *arguments, check=True):
+    result = subprocess.run(["xdotool", *arguments], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, check=False)
+    if check and result.returncode != 0:
+        raise RuntimeError("xdotool " + " ".join(arguments) + " failed")
+    return result.stdout.decode().split()
+
+
+class Listener:
+    """What Orca has said, read from its debug file as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.utterances = []
+        self._read = 0
+
+    def poll(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self._read)
+                chunk = log.read()
+        except FileNotFoundError:
+            return
+        end = chunk.rfind(b"\n") + 1  # a line still being written waits for the next poll
+        self._read += end
+        for line in chunk[:end].decode("utf-8", "replace").splitlines():
+            spoken = SPOKEN.search(line)
+            if spoken:
+                self.utterances.append(spoken.group(1))
+
+    def log_has(self, text):
+        try:
+            with open(self.path, "rb") as log:
+                return text.encode() in log.read()
+        except FileNotFoundError:
+            return False
+
+    def quiet(self, interval):
+        """Returns once Orca has said nothing new for `interval`: the rest of a step is said."""
+        heard = len(self.utterances)
+        last = time.monotonic()
+        give_up = last + SPEECH_TIMEOUT
+        while time.monotonic() - last < interval and time.monotonic() < give_up:
+            time.sleep(0.05)
+            self.poll()
+            if len(self.utterances) != heard:
+                heard = len(self.utterances)
+                last = time.monotonic()
+
+    def hear(self, since, expectations, timeout):
+        """The names of the expectations not heard in what was said from `since` on."""
+        end = time.monotonic() + timeout
+        while True:
+            self.poll()
+            said = self.utterances[since:]
+            missing = [name for name, pattern in expectations
+                       if not any(pattern.search(u) for u in said)]
+            if not missing or time.monotonic() >= end:
+                return missing
+            time.sleep(0.1)
+
+
+def walk(session, program, listener):
+    deadline = time.monotonic() + WALK_DEADLINE
+    # C numbers, so that the results read as the walk expects them whatever the machine's locale.
+    env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               LC_ALL="C.UTF-8")
+    failures = []
+    steps = []
+    for title, actions, expectations, *forbidden in WALK:
+        since = len(listener.utterances)
+        if title == "start":
+            session.start([program], env=env)
+        for kind, value in actions:
+            if kind == "type":
+                xdotool(env, "type", "--delay", "50", value)
+            else:
+                xdotool(env, "key", value)
+        timeout = min(SPEECH_TIMEOUT if title != "start" else START_TIMEOUT,
+                      max(deadline - time.monotonic(), 1.0))
+        missing = listener.hear(since, expectations, timeout)
+        listener.quiet(QUIET)
+        said = listener.utterances[since:]
+        steps.append((title, said))
+        failures += ["%s: not heard: %s" % (title, name) for name in missing]
+        failures += ["%s: heard: %s" % (title, name) for name, pattern in sum(forbidden, [])
+                     if any(pattern.search(u) for u in said)]
+    return steps, failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--transcript", help="also write what Orca said, step by step, here")
+    args = parser.parse_args()
+
+    missing_tools = [t for t in REQUIRED_TOOLS if shutil.which(t) is None]
+    if missing_tools or not os.path.exists(BUS_LAUNCHER):
+        print("not installed: " + " ".join(missing_tools or [BUS_LAUNCHER]))
+        return 1
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                      stdout=subprocess.DEVNULL, check=False).returncode == 0:
+        # Orca refuses to start beside another Orca of the same user, and the test must not
+        # replace the user's own.
+        print("SKIP: another Orca of this user is running")
+        return SKIPPED
+
+    # A signal ends the test through the clean-up below.
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, lambda *_: sys.exit(1))
+
+    root = tempfile.mkdtemp(prefix="orca-walk-")
+    session = Session(root)
+    log = os.path.join(root, "orca-debug.out")
+    try:
+        session.display()
+        session.session_bus()
+        session.accessibility_bus()
+        session.speech()
+        session.window_manager()
+        session.screen_reader(log)
+        listener = Listener(log)
+        wait_for(lambda: listener.log_has("ORCA: Startup complete"), START_TIMEOUT,
+                 "Orca to start")
+        steps, failures = walk(session, os.path.abspath(args.program), listener)
+    finally:
+        session.end()
+
+    transcript = []
+    for title, said in steps:
+        transcript.append("== " + title)
+        transcript += ["   " + u for u in said]
+    print("\n".join(transcript))
+    if args.transcript:
+        with open(args.transcript, "w", encoding="utf-8") as out:
+            out.write("\n".join(transcript) + "\n")
+    if failures:
+        print("\nFAILED, Orca's debug output is in " + log)
+        print("\n".join(failures))
+        return 1
+    shutil.rmtree(root, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

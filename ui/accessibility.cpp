@@ -1,0 +1,157 @@
+#include "ui/accessibility.h"
+
+#include "ui/form2.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRect>
+
+namespace {
+
+// A field's text as a screen reader reads it: the whole value, one selection at most, and one run
+// of attributes from the first character to the last.
+class EditAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return edit()->text();
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    void setText(QAccessible::Text type, const QString& text) override {
+        if (type == QAccessible::Value) {
+            edit()->setText(text);
+        } else {
+            QAccessibleWidget::setText(type, text);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectableText = true;
+        state.editable = !edit()->isReadOnly();
+        state.readOnly = edit()->isReadOnly();
+        return state;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+        if (selectionIndex == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            edit()->deselect();
+        }
+    }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) {
+            edit()->setSelection(startOffset, endOffset - startOffset);
+        }
+    }
+
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset) {
+            return {};
+        }
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+
+    int characterCount() const override { return int(edit()->text().size()); }
+
+    // From the font alone, as if the whole text fitted the field: good enough to point at a
+    // character, which is what a screen reader asks this for.
+    QRect characterRect(int offset) const override {
+        const QString text = edit()->text();
+        if (offset < 0 || offset >= text.size()) {
+            return {};
+        }
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const QRect box = edit()->contentsRect();
+        const int before = metrics.horizontalAdvance(text.left(offset));
+        const int width = metrics.horizontalAdvance(text.mid(offset, 1));
+        const int left = edit()->layoutDirection() == Qt::RightToLeft
+                             ? box.right() - metrics.horizontalAdvance(text) + before
+                             : box.left() + before;
+        const QRect local(left, box.top() + (box.height() - metrics.height()) / 2, width,
+                          metrics.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = -1;
+            *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return {};
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* edit = qobject_cast<TEdit*>(object); edit != nullptr && className == "TEdit") {
+        return new EditAccessible(edit);
+    }
+    // Only the exact classes: their subclasses (labels are frames) have interfaces of their own.
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    if (className == "QWidget" && widget->isWindow()) {
+        return new QAccessibleWidget(
+            widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(Factory);
+}

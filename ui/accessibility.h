@@ -1,0 +1,15 @@
+#pragma once
+
+// How the calculator's windows present themselves to a screen reader, where Qt's own accessible
+// interfaces mislead one.
+//
+// - A plain top-level widget is published as a window, or as a dialog when it is flagged as one.
+//   Qt publishes it as a filler; a screen reader then takes the nearest panel for the window,
+//   finds that panel never active and drops every focus change inside it.
+// - A plain panel (QFrame) is a grouping of the controls it holds, not a frame.
+// - A TEdit reads its text as one run of attributes. Qt's line edit reports a zero-length run
+//   wherever it is asked, and a screen reader that speaks a field run by run drops characters.
+//
+// Installed by each window's constructor before it names anything, so that no interface of the
+// default kind is made and kept for one of its widgets first. Installing again changes nothing.
+void InstallAccessibility();
