@@ -45,5 +45,7 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(Form2->Edit5, Qt::Key_Tab);
         QTest::keyClick(Form2->Edit6, Qt::Key_Tab);
     }
+    // Each result is computed by a queued call once its field has the focus: let them run.
+    QCoreApplication::processEvents();
     return Form2->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
