@@ -1,26 +1,25 @@
 #pragma once
 
 // The arithmetic steps of the flow-line calculations, each checked on the spot so that a
-// failure is raised by the step that causes it. The floating-point unit runs with every
-// exception masked; these checks stand in for the traps. Operands are finite: every value comes
-// from ReadNumber or from an earlier checked step.
+// failure is raised by the step that causes it. The arithmetic runs with every exception
+// masked; these checks stand in for the traps. Operands are finite: every value comes from
+// ReadNumber or from an earlier checked step.
 
 #include "calc/extended.h"
 #include "calc/failures.h"
 
-#include <cmath>
-
 namespace calc {
+inline namespace LL_CALC_PROVIDER {
 
 inline Extended Divide(Extended dividend, Extended divisor) {
-    if (divisor == 0) {
-        if (dividend == 0) {
+    if (divisor == Extended{0}) {
+        if (dividend == Extended{0}) {
             throw EInvalidOp();
         }
         throw EZeroDivide();
     }
     const Extended quotient = dividend / divisor;
-    if (std::isinf(quotient)) {
+    if (IsInfinite(quotient)) {
         throw EOverflow();
     }
     return quotient;
@@ -28,7 +27,7 @@ inline Extended Divide(Extended dividend, Extended divisor) {
 
 inline Extended Multiply(Extended a, Extended b) {
     const Extended product = a * b;
-    if (std::isinf(product)) {
+    if (IsInfinite(product)) {
         throw EOverflow();
     }
     return product;
@@ -36,7 +35,7 @@ inline Extended Multiply(Extended a, Extended b) {
 
 inline Extended Add(Extended a, Extended b) {
     const Extended sum = a + b;
-    if (std::isinf(sum)) {
+    if (IsInfinite(sum)) {
         throw EOverflow();
     }
     return sum;
@@ -44,26 +43,24 @@ inline Extended Add(Extended a, Extended b) {
 
 inline Extended Subtract(Extended a, Extended b) {
     const Extended difference = a - b;
-    if (std::isinf(difference)) {
+    if (IsInfinite(difference)) {
         throw EOverflow();
     }
     return difference;
 }
 
-// log10(x) as log10(2) * log2(x) in one FYL2X, the x87's own logarithm step. The C library's
-// log10l takes another route and can differ in the last bit, which shows in the 15th digit.
+// log10(2) * log2(x), the x87's own logarithm step (FLDLG2, FYL2X) or its once-rounded value.
+// The C library's log10l takes another route and can differ in the last bit, which shows in the
+// 15th digit.
 inline Extended Log10(Extended x) {
-    if (x == 0) {
+    if (x == Extended{0}) {
         throw EZeroDivide();
     }
-    if (x < 0) {
+    if (x < Extended{0}) {
         throw EInvalidOp();
     }
-    Extended log10Of2;
-    asm("fldlg2" : "=t"(log10Of2));
-    Extended result;
-    asm("fyl2x" : "=t"(result) : "0"(x), "u"(log10Of2) : "st(1)");
-    return result;
+    return RoundedLog10(x);
 }
 
+} // namespace LL_CALC_PROVIDER
 } // namespace calc

@@ -1,7 +1,5 @@
 #include "calc/failures.h"
 
-#include "calc/arithmetic_environment.h"
-
 #include <utility>
 
 namespace calc {
@@ -70,23 +68,13 @@ Failure::Failure(std::u16string message) : Failure(std::move(message), Quote{}) 
 Failure::Failure(std::u16string message, Quote quote)
     : message_(std::move(message)), utf8_(ToUtf8(message_)), quote_(quote) {}
 
-// Every failure leaves the unit as a fresh calculation expects it, so nothing from the failed
-// step (an overflow while reading, say) can linger into the next one.
 EConvertError::EConvertError(std::u16string_view text)
-    : Failure(ConversionMessage(text), Quote{1, text.size()}) {
-    SetArithmeticEnvironment();
-}
+    : Failure(ConversionMessage(text), Quote{1, text.size()}) {}
 
-EZeroDivide::EZeroDivide() : EMathError(u"Floating point division by zero") {
-    SetArithmeticEnvironment();
-}
+EZeroDivide::EZeroDivide() : EMathError(u"Floating point division by zero") {}
 
-EInvalidOp::EInvalidOp() : EMathError(u"Invalid floating point operation") {
-    SetArithmeticEnvironment();
-}
+EInvalidOp::EInvalidOp() : EMathError(u"Invalid floating point operation") {}
 
-EOverflow::EOverflow() : EMathError(u"Floating point overflow") {
-    SetArithmeticEnvironment();
-}
+EOverflow::EOverflow() : EMathError(u"Floating point overflow") {}
 
 } // namespace calc

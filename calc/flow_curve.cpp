@@ -1,10 +1,12 @@
 #include "calc/flow_curve.h"
 
+#include "calc/arithmetic_environment.h"
 #include "calc/checked_steps.h"
 #include "calc/read_number.h"
 #include "calc/write_number.h"
 
 namespace calc {
+inline namespace LL_CALC_PROVIDER {
 
 // Each text is read only when its turn comes, so a failure names the first bad field in
 // argument order and the later fields are not looked at.
@@ -12,6 +14,7 @@ namespace calc {
 std::u16string FlowIndex(std::u16string_view omega2, std::u16string_view omega1,
                          std::u16string_view n2, std::u16string_view n1,
                          const NumberFormat& format) {
+    SetArithmeticEnvironment();
     const Extended w2 = ReadNumber(omega2, format);
     const Extended w1 = ReadNumber(omega1, format);
     const Extended blows2 = ReadNumber(n2, format);
@@ -24,6 +27,7 @@ std::u16string FlowIndex(std::u16string_view omega2, std::u16string_view omega1,
 
 std::u16string Intercept(std::u16string_view omega2, std::u16string_view slope,
                          std::u16string_view n2, const NumberFormat& format) {
+    SetArithmeticEnvironment();
     const Extended w2 = ReadNumber(omega2, format);
     const Extended s = ReadNumber(slope, format);
     const Extended blows2 = ReadNumber(n2, format);
@@ -34,10 +38,12 @@ std::u16string Intercept(std::u16string_view omega2, std::u16string_view slope,
 
 std::u16string LiquidLimit(std::u16string_view slope, std::u16string_view intercept,
                            const NumberFormat& format) {
+    SetArithmeticEnvironment();
     const Extended s = ReadNumber(slope, format);
     const Extended c = ReadNumber(intercept, format);
-    const Extended rise = Multiply(s, Log10(25));
+    const Extended rise = Multiply(s, Log10(Extended{25}));
     return WriteNumber(Add(c, rise), format);
 }
 
+} // namespace LL_CALC_PROVIDER
 } // namespace calc

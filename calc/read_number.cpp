@@ -3,11 +3,11 @@
 #include "calc/failures.h"
 #include "calc/power_of_ten_table.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace calc {
+inline namespace LL_CALC_PROVIDER {
 
 namespace {
 
@@ -64,9 +64,9 @@ public:
         }
         // Once infinite the number stays infinite (no digit can make it NaN), so the range is
         // looked at only every few digits, and the rest of a run that has left it is skipped.
-        while (!exact_ && i < end && IsDigit(text[i]) && !std::isinf(value_)) {
+        while (!exact_ && i < end && IsDigit(text[i]) && !IsInfinite(value_)) {
             for (const std::size_t stop = i + 16; i < stop && i < end && IsDigit(text[i]); ++i) {
-                value_ = value_ * 10;
+                value_ = value_ * Extended{10};
                 value_ = value_ + static_cast<Extended>(DigitValue(text[i]));
             }
         }
@@ -76,27 +76,27 @@ public:
         return i;
     }
 
-    bool InRange() const { return exact_ || !std::isinf(value_); }
+    bool InRange() const { return exact_ || !IsInfinite(value_); }
     Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
 
 private:
     bool exact_ = true;
     std::uint64_t integer_ = 0;
-    Extended value_ = 0;
+    Extended value_{0};
 };
 
 // Scales by 10^scale in at most three rounded steps: by 10^(|scale| mod 32), then by the
 // multiple of 10^32 below 10^512, then by the multiple of 10^512. Returns false on overflow.
 bool Scale(Extended& value, std::int64_t scale) {
     if (scale <= kZeroScale) {
-        value = 0;
+        value = Extended{0};
         return true;
     }
     const bool up = scale > 0;
     const auto magnitude = static_cast<std::uint64_t>(up ? scale : -scale);
     const auto apply = [&](Extended power) {
         value = up ? value * power : value / power;
-        return !std::isinf(value);
+        return !IsInfinite(value);
     };
     if (!apply(kPowerOfTen[magnitude % 32])) {
         return false;
@@ -161,4 +161,5 @@ Extended ReadNumber(std::u16string_view text, const NumberFormat& format) {
     return negative ? -value : value;
 }
 
+} // namespace LL_CALC_PROVIDER
 } // namespace calc

@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace calc {
+inline namespace LL_CALC_PROVIDER {
 
 // Reads a field text as an extended real: blanks, an optional sign, digits with at most one
 // decimal separator, an optional exponent, blanks. The digits are accumulated and scaled in
@@ -13,4 +14,5 @@ namespace calc {
 // other text and for a number outside the extended range.
 Extended ReadNumber(std::u16string_view text, const NumberFormat& format = {});
 
+} // namespace LL_CALC_PROVIDER
 } // namespace calc

@@ -1,36 +1,18 @@
 #include "calc/write_number.h"
 
-#include <array>
+#include "calc/leading_digits.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace calc {
+inline namespace LL_CALC_PROVIDER {
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128; // GCC and Clang on x86-64 both have it
+__extension__ typedef unsigned __int128 U128; // GCC and Clang on every 64-bit target have it
 
-constexpr int kExactDigits = 18; // digits of the binary value, rounded ties to even
 constexpr int kShownDigits = 15; // digits written, rounded again with 5 and up going up
-
-// The exact leading decimal digits of a value: the first kExactDigits + 1 digits, whether
-// anything non-zero follows them, and the decimal exponent E with value = 0.d1d2... * 10^E.
-struct LeadingDigits {
-    std::array<char, kExactDigits + 1> digit{};
-    int count = 0;
-    bool sticky = false;
-    int exponent = 0;
-
-    void Push(unsigned d) {
-        if (count < static_cast<int>(digit.size())) {
-            digit[static_cast<std::size_t>(count++)] = static_cast<char>('0' + d);
-        } else if (d != 0) {
-            sticky = true;
-        }
-    }
-    bool Full() const { return count == static_cast<int>(digit.size()); }
-};
 
 // The 80-bit encoding: 64-bit significand with explicit integer bit, then sign and exponent.
 struct Decoded {
@@ -40,14 +22,8 @@ struct Decoded {
 };
 
 Decoded Decode(Extended x) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &x, sizeof bytes);
-    Decoded d{};
-    std::memcpy(&d.significand, bytes, 8);
-    const unsigned top = static_cast<unsigned>(bytes[8]) | (static_cast<unsigned>(bytes[9]) << 8);
-    d.biasedExponent = static_cast<int>(top & 0x7FFF);
-    d.negative = (top & 0x8000) != 0;
-    return d;
+    const ExtendedEncoding e = EncodingOf(x);
+    return {e.significand, e.signAndExponent & 0x7FFF, (e.signAndExponent & 0x8000) != 0};
 }
 
 void PushInteger(LeadingDigits& out, U128 n) {
@@ -114,22 +90,6 @@ bool ExactDigitsByInteger(const Decoded& d, LeadingDigits& out) {
         PushFraction<U128>(out, fraction, bits);
     }
     return true;
-}
-
-// The C library's conversion is exact for every exponent; it serves for the far ends of the
-// range. Its 18 digits are already rounded ties to even, so the digit after them is reported
-// as zero.
-void ExactDigitsByLibrary(Extended magnitude, LeadingDigits& out) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
-            out.Push(static_cast<unsigned>(*p - '0'));
-        }
-    }
-    out.Push(0);
-    out.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10)) + 1;
 }
 
 // Rounds digit[0..count) up by one unit in the last place; a carry out of the first digit
@@ -231,10 +191,12 @@ std::u16string WriteNumber(Extended x, const NumberFormat& format) {
     }
     LeadingDigits v;
     if (!ExactDigitsByInteger(d, v)) {
-        ExactDigitsByLibrary(d.negative ? -x : x, v);
+        // The far ends of the range, where the provider's own exact conversion serves.
+        LibraryLeadingDigits(d.negative ? -x : x, v);
     }
     const int count = RoundToShown(v);
     return Format(v, count, d.negative, format.decimalSeparator);
 }
 
+} // namespace LL_CALC_PROVIDER
 } // namespace calc

@@ -26,6 +26,7 @@
 #include "calc/failures.h"
 #include "calc/read_number.h"
 #include "calc/write_number.h"
+#include "tests/support/fuzz_input.h"
 #include "tests/support/reference_text.h"
 
 #include <algorithm>
@@ -44,22 +45,6 @@
 namespace {
 
 using calc::Extended;
-
-// Long enough for every boundary of the reading (4933 digits overflow, a scale of -5120 gives
-// zero at once); longer texts only slow each run down.
-constexpr std::size_t kMaxTextLength = 1 << 13;
-
-// What the bytes outside printable ASCII stand for when the bytes are mapped: the characters
-// that matter to the shape, and those that only look as if they did.
-// clang-format off
-constexpr char16_t kAlphabet[] = {
-    u'\0', u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'\t', u'8', u'9', // byte 9 is a tab
-    u'.', u',', u'\u066B', u'E', u'e', u'+', u'-', u' ',
-    u'\u06F0', u'\u06F1', u'\u06F5', u'\u06F9', u'\u0660', u'\u0669', // Persian, Arabic-Indic
-    u'\u066C', u'\u0628', u'\u00A0', u'\u2212', u'\uFF10', u'\uFFFF', char16_t{0xD800},
-};
-// clang-format on
-constexpr std::size_t kAlphabetSize = sizeof kAlphabet / sizeof kAlphabet[0];
 
 // ---------------------------------------------------------------------------------------------
 // Reporting a broken property
@@ -381,29 +366,6 @@ void CheckRead(std::u16string_view text, char16_t separator) {
     }
 }
 
-std::u16string TextFrom(const std::uint8_t* data, std::size_t size, bool raw) {
-    std::u16string text;
-    if (raw) {
-        for (std::size_t i = 0; i + 1 < size; i += 2) {
-            text += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
-        }
-        return text;
-    }
-    for (std::size_t i = 0; i < size && text.size() < kMaxTextLength; ++i) {
-        const std::uint8_t b = data[i];
-        if (b >= 0xF0) {
-            const char16_t last = text.empty() ? u'0' : text.back();
-            const std::size_t count = (static_cast<std::size_t>(b & 0x0F) + 1) * 64;
-            text.append(std::min(count, kMaxTextLength - text.size()), last);
-        } else if (b >= 0x20 && b < 0x7F) {
-            text += static_cast<char16_t>(b);
-        } else {
-            text += kAlphabet[b % kAlphabetSize];
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -419,7 +381,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char16_t separator = kSeparators[data[0] & 3];
     const bool raw = (data[0] & 4) != 0;
 
-    CheckRead(TextFrom(data + 1, size - 1, raw), separator);
+    CheckRead(calc_test::TextFrom(data + 1, size - 1, raw), separator);
 
     if (size >= 11) {
         long double x = 0;

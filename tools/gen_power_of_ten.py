@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes calc/power_of_ten_table.h: the powers of ten that ReadNumber scales by, each the
-80-bit extended value nearest to the exact power (ties to even), as exact hexadecimal literals.
+80-bit extended value nearest to the exact power (ties to even), as an exact significand and
+binary exponent, which either provider of the extended type turns into its value at compile time.
 
 Run from the repository root: python3 tools/gen_power_of_ten.py > calc/power_of_ten_table.h
 Python's integers are exact, so the rounding here is independent of any C library.
@@ -26,11 +27,13 @@ def nearest_extended(n):
 
 def literal(e):
     significand, exponent = nearest_extended(10**e)
-    return f"0x{significand:016X}p{exponent:+d}L"
+    return f"MakeExtended(0x{significand:016X}, {exponent})"
 
 
 def table(name, exponents):
-    rows = "\n".join(f"    {literal(e)}, // 1e{e}" for e in exponents)
+    cells = [literal(e) + "," for e in exponents]
+    width = max(len(c) for c in cells)  # trailing comments aligned, as clang-format has them
+    rows = "\n".join(f"    {c:<{width}} // 1e{e}" for c, e in zip(cells, exponents))
     return f"inline constexpr Extended {name}[{len(exponents)}] = {{\n{rows}\n}};\n"
 
 
@@ -41,6 +44,7 @@ print("""#pragma once
 #include "calc/extended.h"
 
 namespace calc {
+inline namespace LL_CALC_PROVIDER {
 """)
 print("// 10^i for i = 0..31.")
 print(table("kPowerOfTen", list(range(32))))
@@ -48,4 +52,5 @@ print("// 10^(32 i) for i = 0..15.")
 print(table("kPowerOfTenBy32", [32 * i for i in range(16)]))
 print("// 10^(512 i) for i = 0..9.")
 print(table("kPowerOfTenBy512", [512 * i for i in range(10)]))
+print("} // namespace LL_CALC_PROVIDER")
 print("} // namespace calc")

@@ -15,11 +15,14 @@ using calc::NumberFormat;
 using calc::ReadNumber;
 using calc_test::Bits;
 
+// The largest extended value, written so that a wider long double holds it exactly.
+constexpr long double kLargest = 0xFFFFFFFFFFFFFFFFp+16320L;
+
 struct Accepted {
     const char* name;
     std::u16string text;
     char16_t separator;
-    Extended expected;
+    long double expected; // exact in the extended format
 };
 
 void PrintTo(const Accepted& c, std::ostream* os) {
@@ -30,7 +33,7 @@ class ReadNumberAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(ReadNumberAccepts, ToTheExactBits) {
     const Accepted& c = GetParam();
-    EXPECT_EQ(Bits(ReadNumber(c.text, NumberFormat{c.separator})), Bits(c.expected));
+    EXPECT_EQ(Bits(ReadNumber(c.text, NumberFormat{c.separator})), Bits(Extended{c.expected}));
 }
 
 // Expected bit patterns of the long texts come from tools/model_read_number.py, an exact
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"just below the largest value rounds down twice", u"1.18973149535723176502e4932",
                  u'.', 0xFFFFFFFFFFFFFFFCp+16320L},
         Accepted{"nearest rounding would overflow, the steps do not",
-                 u"1.18973149535723176508e4932", u'.', LDBL_MAX},
+                 u"1.18973149535723176508e4932", u'.', kLargest},
         Accepted{"denormal result", u"2e-4951", u'.', 0x8000000000000000p-16508L},
         Accepted{"below the denormals", u"1e-4952", u'.', 0},
         Accepted{"scale at the zero cut", u"0." + std::u16string(120, u'0') + u"1e-4999", u'.', 0},
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Leading zeros in the exponent count like any digit: they keep it below 500 and are taken.
 TEST(ReadNumberExponent, LeadingZerosAreTakenUntilTheLimit) {
-    EXPECT_EQ(ReadNumber(u"1e-000000000000003"), 1e-3L);
+    EXPECT_EQ(Bits(ReadNumber(u"1e-000000000000003")), Bits(ReadNumber(u"1e-3")));
     EXPECT_EQ(Bits(ReadNumber(u"5e0000499")), Bits(ReadNumber(u"5e499")));
     EXPECT_EQ(Bits(ReadNumber(u"1e-0000500")), Bits(ReadNumber(u"1e-500")));
 }
@@ -135,13 +138,17 @@ TEST(ReadNumberExponent, LeadingZerosAreTakenUntilTheLimit) {
 // Cost is linear and nothing overflows internally, however long the text.
 TEST(ReadNumberLongText, MillionCharactersOfEachKind) {
     const std::u16string zeros(1'000'000, u'0');
-    EXPECT_EQ(ReadNumber(u"0." + zeros + u"1"), 0);
-    EXPECT_EQ(ReadNumber(zeros + u"7"), 7);
+    EXPECT_EQ(static_cast<long double>(ReadNumber(u"0." + zeros + u"1")), 0);
+    EXPECT_EQ(static_cast<long double>(ReadNumber(zeros + u"7")), 7);
     // Rounded at every step past 2^64, so close to 5 but not necessarily 5 itself.
-    EXPECT_LT(std::fabs(ReadNumber(u"5" + std::u16string(4000, u'0') + u"e-4000") - 5), 1e-15L);
+    EXPECT_LT(std::fabs(static_cast<long double>(
+                            ReadNumber(u"5" + std::u16string(4000, u'0') + u"e-4000")) -
+                        5),
+              1e-15L);
     EXPECT_THROW(ReadNumber(std::u16string(1'000'000, u'7')), EConvertError);
     EXPECT_THROW(ReadNumber(std::u16string(1'000'000, u' ') + u"-"), EConvertError);
-    EXPECT_EQ(ReadNumber(std::u16string(1'000'000, u' ') + u"3" + std::u16string(1'000'000, u' ')),
+    EXPECT_EQ(static_cast<long double>(ReadNumber(std::u16string(1'000'000, u' ') + u"3" +
+                                                  std::u16string(1'000'000, u' '))),
               3);
 }
 

@@ -5,7 +5,6 @@
 #include "calc/extended.h"
 
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -18,10 +17,9 @@ struct Bits {
     std::uint16_t signAndExponent = 0;
 
     explicit Bits(calc::Extended x) {
-        unsigned char bytes[10];
-        std::memcpy(bytes, &x, sizeof bytes);
-        std::memcpy(&significand, bytes, 8);
-        std::memcpy(&signAndExponent, bytes + 8, 2);
+        const calc::ExtendedEncoding e = calc::EncodingOf(x);
+        significand = e.significand;
+        signAndExponent = e.signAndExponent;
     }
     friend bool operator==(const Bits&, const Bits&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Bits& b) {

@@ -17,9 +17,12 @@ using calc::NumberFormat;
 using calc::WriteNumber;
 using calc_test::ReferenceText;
 
+// The largest extended value, written so that a wider long double holds it exactly.
+constexpr long double kLargest = 0xFFFFFFFFFFFFFFFFp+16320L;
+
 struct Written {
     const char* name;
-    Extended value;
+    long double value; // exact in the extended format
     std::u16string text;
 };
 
@@ -30,16 +33,13 @@ void PrintTo(const Written& c, std::ostream* os) {
 class WriteNumberWrites : public testing::TestWithParam<Written> {};
 
 TEST_P(WriteNumberWrites, TheShownText) {
-    EXPECT_EQ(WriteNumber(GetParam().value), GetParam().text);
+    EXPECT_EQ(WriteNumber(Extended{GetParam().value}), GetParam().text);
 }
 
-Extended Denormal(std::uint64_t significand, bool negative) {
-    Extended x = 0;
-    unsigned char bytes[10] = {};
-    std::memcpy(bytes, &significand, 8);
-    bytes[9] = negative ? 0x80 : 0;
-    std::memcpy(&x, bytes, sizeof bytes);
-    return x;
+// A denormal as a long double; its nearest extended value is itself, also where long double is
+// wider than the extended format.
+long double Denormal(std::uint64_t significand, bool negative) {
+    return std::ldexp(static_cast<long double>(significand), -16445) * (negative ? -1 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"large", 6.02214076e23L, u"6.02214076E23"},
         Written{"beyond 2^128 by the library", 1e40L, u"1E40"},
         Written{"tiny by the library", 1.5e-30L, u"1.5E-30"},
-        Written{"largest value", LDBL_MAX, u"1.18973149535723E4932"},
+        Written{"largest value", kLargest, u"1.18973149535723E4932"},
         Written{"smallest normal", LDBL_MIN, u"3.36210314311209E-4932"},
         Written{"negative zero", -0.0L, u"0"}, Written{"positive zero", 0.0L, u"0"},
         Written{"largest denormal", Denormal(0x7FFFFFFFFFFFFFFF, false), u"0"},
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"below the double-rounding window", 0.1234567890123454994L, u"0.123456789012345"}));
 
 TEST(WriteNumber, UsesTheSeparatorOfTheFormat) {
-    EXPECT_EQ(WriteNumber(1.5L, NumberFormat{u','}), u"1,5");
-    EXPECT_EQ(WriteNumber(2.5e-20L, NumberFormat{u'\u066B'}), u"2\u066B5E-20");
-    EXPECT_EQ(WriteNumber(0.001L, NumberFormat{u','}), u"0,001");
+    EXPECT_EQ(WriteNumber(Extended{1.5L}, NumberFormat{u','}), u"1,5");
+    EXPECT_EQ(WriteNumber(Extended{2.5e-20L}, NumberFormat{u'\u066B'}), u"2\u066B5E-20");
+    EXPECT_EQ(WriteNumber(Extended{0.001L}, NumberFormat{u','}), u"0,001");
 }
 
 // Random significands across the whole exponent range, with extra weight on the magnitudes
@@ -96,17 +96,17 @@ TEST(WriteNumberSweep, AgreesWithTheLibraryConversion) {
     for (int i = 0; i < 200'000; ++i) {
         const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
         const int exponent = (i % 2 == 0) ? nearPaths(random) : anyExponent(random);
-        const Extended x =
-            std::ldexp(static_cast<Extended>(significand), exponent - 63) * ((i % 3 == 0) ? -1 : 1);
-        ASSERT_EQ(WriteNumber(x), ReferenceText(x))
+        const long double x = std::ldexp(static_cast<long double>(significand), exponent - 63) *
+                              ((i % 3 == 0) ? -1 : 1);
+        ASSERT_EQ(WriteNumber(Extended{x}), ReferenceText(x))
             << std::hex << significand << std::dec << " * 2^" << exponent - 63;
     }
 }
 
 TEST(WriteNumberSweep, IntegersAndShortDecimals) {
     for (int i = -20000; i <= 20000; ++i) {
-        const Extended x = static_cast<Extended>(i) / 8;
-        ASSERT_EQ(WriteNumber(x), ReferenceText(x)) << i;
+        const long double x = static_cast<long double>(i) / 8;
+        ASSERT_EQ(WriteNumber(Extended{x}), ReferenceText(x)) << i;
     }
 }
 
