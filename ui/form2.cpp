@@ -1,7 +1,7 @@
 #include "ui/form2.h"
 
-#include "app/regional_settings.h"
 #include "calc/flow_curve.h"
+#include "shell/regional_settings.h"
 #include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/interface_font.h"

@@ -4,9 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen build/default/tests/ui/form2_screenshot docs/form2.png
 //   QT_QPA_PLATFORM=offscreen LC_ALL=en_US.UTF-8
 //       build/default/tests/ui/form2_screenshot docs/form2-worked.png --worked
-#include "app/application.h"
-#include "app/regional_settings.h"
 #include "calc/arithmetic_environment.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 

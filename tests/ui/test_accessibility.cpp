@@ -1,7 +1,7 @@
 // Both windows as a screen reader and a keyboard user meet them: the accessible tree and its
 // names, the values it exposes and announces, the links as links, and every action from the keys.
 
-#include "app/regional_settings.h"
+#include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/form1.h"
 #include "ui/form2.h"

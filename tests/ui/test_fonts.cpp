@@ -6,7 +6,7 @@
 // fontconfig is given a configuration of its own that lists only that set's files (links to the
 // installed Debian fonts), with the system's rendering rules but none of its font folders.
 
-#include "app/application.h"
+#include "shell/application.h"
 #include "shell_test_main.h"
 #include "ui/form1.h"
 #include "ui/form2.h"

@@ -1,7 +1,7 @@
 // The About window on the real widgets, headless.
 
-#include "app/regional_settings.h"
 #include "calc/arithmetic_environment.h"
+#include "shell/regional_settings.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "url_catcher.h"

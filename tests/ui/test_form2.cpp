@@ -1,8 +1,8 @@
 // The calculator window driven as a user drives it: keys and clicks through the platform window,
 // inside the program's application object, so failures reach the real error box.
 
-#include "app/application.h"
-#include "app/regional_settings.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/form1.h"
 #include "ui/form2.h"

@@ -1,11 +1,11 @@
 // The application shell without the windows: the title rule, the error box text, the regional
 // settings record and the time and date stamp it writes.
 
-#include "app/application.h"
-#include "app/application_title.h"
-#include "app/error_box.h"
-#include "app/regional_settings.h"
 #include "calc/failures.h"
+#include "shell/application.h"
+#include "shell/application_title.h"
+#include "shell/error_box.h"
+#include "shell/regional_settings.h"
 #include "shell_test_main.h"
 
 #include <QAbstractButton>

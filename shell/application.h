@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/regional_settings.h"
+#include "shell/regional_settings.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "app/application.h"
+#include "shell/application.h"
 
-#include "app/application_title.h"
-#include "app/error_box.h"
 #include "calc/failures.h"
+#include "shell/application_title.h"
+#include "shell/error_box.h"
 
 #include <QEvent>
 #include <QLocale>
