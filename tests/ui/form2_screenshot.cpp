@@ -7,6 +7,7 @@
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
 #include "shell/regional_settings.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 

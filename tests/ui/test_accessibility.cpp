@@ -3,6 +3,7 @@
 
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "url_catcher.h"

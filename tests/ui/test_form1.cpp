@@ -2,6 +2,7 @@
 
 #include "calc/arithmetic_environment.h"
 #include "shell/regional_settings.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "url_catcher.h"

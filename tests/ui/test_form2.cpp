@@ -4,6 +4,7 @@
 #include "shell/application.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
