@@ -43,6 +43,19 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
 }
 
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const calc::Failure& failure) {
+        // The program always runs in its own application object; the title it would have is
+        // the fallback for a caller that runs under a plain one.
+        const auto* application = qobject_cast<const Application*>(QCoreApplication::instance());
+        ErrorBox(failure, application != nullptr
+                              ? application->title()
+                              : ApplicationTitle(QCoreApplication::applicationFilePath()));
+    }
+}
+
 bool Application::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         regional_ = RegionalSettings::fromLocale(QLocale::system());

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "shell/application.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -77,14 +79,13 @@ bool TEdit::event(QEvent* event) {
     const bool result = QLineEdit::event(event);
     // Queued, not called here: Qt tells assistive technology of the new focus only after this
     // event, and a screen reader that hears of new text first takes it for a change of its own
-    // and never says the field's name. A failure still ends in the application's dispatch, where
-    // it is shown; the call goes with the field if the field goes first.
+    // and never says the field's name. The call goes with the field if the field goes first.
     if (entered && OnEnter) {
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (OnEnter) {
-                    OnEnter();
+                    RunHandler(OnEnter);
                 }
             },
             Qt::QueuedConnection);
@@ -94,6 +95,11 @@ bool TEdit::event(QEvent* event) {
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false); // no default button: Enter starts nothing of the program's
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) {
+            RunHandler(OnClick);
+        }
+    });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -23,7 +23,8 @@ public:
     TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent);
 
     // Runs once the field has taken the focus and that has been announced, from the event loop
-    // (a queued call). A failure it raises leaves the field with the focus and its text as it was.
+    // (a queued call). A failure it raises is shown in the error box and leaves the field with the
+    // focus and its text as it was.
     std::function<void()> OnEnter;
 
 protected:
@@ -38,6 +39,10 @@ class TButton : public QPushButton {
 
 public:
     TButton(const QString& caption, QWidget* parent);
+
+    // Runs when the button is clicked, by the pointer or a key. A failure it raises is shown in
+    // the error box.
+    std::function<void()> OnClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

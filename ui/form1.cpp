@@ -136,7 +136,7 @@ TForm1::TForm1(QWidget* owner)
     Button1->setGeometry(402, 263, 108, 25);
     Button1->setAccessibleDescription(
         QStringLiteral(u"این پنجره را می بندد و به پنجره محاسبه برمی گردد"));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Button1->OnClick = [this] { Button1Click(); };
 
     // From the way back Tab leads to the links in the order they are read, and on round to the
     // way back. The focus starts on the way back each time the window is shown (showEvent).

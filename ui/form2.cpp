@@ -192,9 +192,9 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     Edit5->OnEnter = [this] { Edit5Enter(); };
     Edit6->OnEnter = [this] { Edit6Enter(); };
     Edit7->OnEnter = [this] { Edit7Enter(); };
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    Button1->OnClick = [this] { Button1Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
 
     // The first activation puts the focus into Edit1 with its instruction selected, so that
     // typing replaces it; the activation itself is not an entry and selects nothing.
