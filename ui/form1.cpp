@@ -147,10 +147,6 @@ TForm1::TForm1(QWidget* owner)
     setFont(FittedFont(font(), ShownLines(this)));
 }
 
-void Show(TForm1* window) {
-    window->show();
-}
-
 TForm1::~TForm1() {
     if (Form1 == this) {
         Form1 = nullptr;
@@ -272,4 +268,8 @@ void TForm1::showEvent(QShowEvent* event) {
         Button1->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+}
+
+void Show(TForm1* window) {
+    window->show();
 }

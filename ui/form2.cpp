@@ -205,10 +205,6 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     FormCreate();
 }
 
-void Show(TForm2* window) {
-    window->show();
-}
-
 TForm2::~TForm2() {
     if (Form2 == this) {
         Form2 = nullptr;
@@ -251,4 +247,8 @@ void TForm2::Button4Click() {
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         edit->clear();
     }
+}
+
+void Show(TForm2* window) {
+    window->show();
 }
