@@ -134,6 +134,7 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void errorBoxShowsTheFailure();
+    void handlerFailureIsShownWhereTheHandlerRuns();
     void errorBoxReadsLeftToRight_data();
     void errorBoxReadsLeftToRight();
 
@@ -230,6 +231,40 @@ void TestShell::errorBoxShowsTheFailure() {
 // The messages are English sentences, and the box draws them so even when they quote a Persian
 // field or one holding direction controls: the opening quote at the far left, "value." at the far
 // right, the quoted text in its own order between. A screen reader gets the message as it is.
+// A failure raised in a handler is shown in the error box under the run's title by the call that
+// ran the handler, and goes no further: nothing unwinds into the toolkit's frames that called the
+// control. The box comes up once, and a handler that succeeds shows none.
+void TestShell::handlerFailureIsShownWhereTheHandlerRuns() {
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    QStringList shown; // caption: message, for every box that came up
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->windowTitle() + QStringLiteral(": ") + SpokenMessage(box);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(0);
+
+    int runs = 0;
+    bool escaped = false;
+    try {
+        RunHandler([&] {
+            ++runs;
+            throw calc::EOverflow();
+        });
+        RunHandler([&] { ++runs; });
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
+    QCOMPARE(runs, 2);
+    QCOMPARE(shown, QStringList{QStringLiteral("shell_test: Floating point overflow.")});
+}
+
 void TestShell::errorBoxReadsLeftToRight_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("opening"); // what the first line starts with at the far left
