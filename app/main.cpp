@@ -1,6 +1,6 @@
-#include "app/application.h"
-#include "app/regional_settings.h"
 #include "calc/arithmetic_environment.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 

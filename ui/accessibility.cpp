@@ -1,6 +1,6 @@
 #include "ui/accessibility.h"
 
-#include "ui/form2.h"
+#include "ui/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,17 +1,13 @@
 #include "ui/form1.h"
 
 #include "ui/accessibility.h"
-#include "ui/form2.h"
+#include "ui/controls.h"
 #include "ui/interface_font.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QDesktopServices>
 #include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,59 +31,12 @@ const QColor visitedColour(128, 0, 0);
 
 // The calculator's face, so that the two windows read alike: the same family at the same width,
 // unless this window's own texts need it narrower (see the end of the constructor).
-QFont windowFont(const QWidget* owner) {
+QFont WindowFont(const QWidget* owner) {
     return owner != nullptr ? owner->font() : FirstGuessFont();
 }
 
-QFrame* raisedPanel(QWidget* parent, int left, int top, int width, int height) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(left, top, width, height);
-    return panel;
-}
-
-void prepareLabel(QLabel* label, Qt::LayoutDirection direction) {
-    label->setTextFormat(Qt::PlainText);
-    label->setLayoutDirection(direction);
-    // Absolute, so that a right-to-left label draws against its right edge and a left-to-right one
-    // against its left edge, whatever the label's own direction would make of "leading".
-    label->setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
-                        Qt::AlignAbsolute | Qt::AlignTop);
-}
-
-// How a screen reader meets a link: in the role of a link, with a press action that opens it.
-class LinkAccessible final : public QAccessibleWidget {
-public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == pressAction()) {
-            static_cast<LinkLabel*>(widget())->press();
-        } else {
-            QAccessibleWidget::doAction(actionName);
-        }
-    }
-};
-
-QAccessibleInterface* linkAccessibleFactory(const QString& /*className*/, QObject* object) {
-    if (auto* link = qobject_cast<LinkLabel*>(object)) {
-        return new LinkAccessible(link);
-    }
-    return nullptr;
-}
-
 // Enter, Return and Space open a focused link, with no modifier but the keypad's.
-bool opensLink(const QKeyEvent* key) {
+bool OpensLink(const QKeyEvent* key) {
     const bool opening =
         key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
     return opening && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -95,69 +44,35 @@ bool opensLink(const QKeyEvent* key) {
 
 // The colour goes to whatever role the label paints its text with. On the window's button-face
 // background that is ButtonText, not WindowText: a colour given to WindowText is never drawn.
-void setTextColour(QLabel* label, const QColor& colour) {
+void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(label->foregroundRole(), colour);
     label->setPalette(palette);
 }
 
 // Each link changes only its own font and colour; the window's stay as they are.
-void showHovered(QLabel* link) {
+void ShowHovered(QLabel* link) {
     QFont font = link->font();
     font.setBold(true);
     font.setUnderline(true);
     link->setFont(font);
-    setTextColour(link, hoveredColour);
+    SetTextColour(link, hoveredColour);
 }
 
-void showVisited(QLabel* link) {
+void ShowVisited(QLabel* link) {
     QFont font = link->font();
     font.setBold(true);
     font.setUnderline(false);
     link->setFont(font);
-    setTextColour(link, visitedColour);
+    SetTextColour(link, visitedColour);
 }
 
-void openAddress(const QString& address) {
+void OpenAddress(const QString& address) {
     // Whether a browser came up is not this window's business: a failure shows nothing.
     QDesktopServices::openUrl(QUrl(address));
 }
 
 } // namespace
-
-FittedLabel::FittedLabel(const QString& text, Qt::LayoutDirection direction, int edge, int top,
-                         QWidget* parent)
-    : QLabel(text, parent), edge_(edge), top_(top) {
-    prepareLabel(this, direction);
-    fit();
-}
-
-void FittedLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        fit();
-    }
-}
-
-void FittedLabel::fit() {
-    const QFontMetrics metrics = fontMetrics();
-    // horizontalAdvance rather than sizeHint(): Label1's caption ends in blanks, and they are part
-    // of its width.
-    const int width = metrics.horizontalAdvance(text());
-    const int left = layoutDirection() == Qt::RightToLeft ? edge_ - width : edge_;
-    setGeometry(left, top_, width, metrics.height());
-}
-
-LinkLabel::LinkLabel(const QString& text, int left, int top, QWidget* parent)
-    : FittedLabel(text, Qt::LeftToRight, left, top, parent) {
-    // Tab reaches it, but a click leaves the focus where it was: the click opens the page, and
-    // the link has nothing more to offer the pointer.
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void LinkLabel::press() {
-    emit pressed();
-}
 
 TForm1::TForm1(QWidget* owner)
     // A dialog rather than a plain window: only dialogs are marked as transient for their owner
@@ -169,14 +84,14 @@ TForm1::TForm1(QWidget* owner)
     InstallAccessibility();
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setAccessibleName(windowTitle());
-    setFont(windowFont(owner));
+    setFont(WindowFont(owner));
     setBackgroundRole(QPalette::Button);
     move(398, 236);
     resize(518, 293);
 
     constexpr auto rtl = Qt::RightToLeft;
 
-    Panel4 = raisedPanel(this, 8, 8, 501, 249);
+    Panel4 = Panel(this, 8, 8, 501, 249);
     Label3 = new FittedLabel(QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"), rtl, 490, 29, Panel4);
     Label4 = new FittedLabel(
         QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و طرح های "
@@ -187,19 +102,16 @@ TForm1::TForm1(QWidget* owner)
     Label5 = new QLabel(QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و "
                                        u"حد روانی تا امروز با رسم دستی نمودار"),
                         Panel4);
-    prepareLabel(Label5, rtl);
+    SetReadingOrder(Label5, rtl);
     Label5->setGeometry(7, 73, 483, 13);
     Label6 = new FittedLabel(QStringLiteral(u"روانی به دست می آمد."), rtl, 490, 96, Panel4);
     Label7 = new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
                                             u"خط روانی و حد روانی خاک را محاسبه می کند."),
                              rtl, 490, 118, Panel4);
-    // Before the links exist, so that a screen reader is never handed a plain label for one. A
-    // factory is installed once; doing it again for a later window changes nothing.
-    QAccessible::installFactory(linkAccessibleFactory);
     auto* commissioner = new LinkLabel(commissionerAddress, 11, 146, Panel4);
     Label8 = commissioner;
 
-    Panel1 = raisedPanel(Panel4, 7, 216, 487, 23);
+    Panel1 = Panel(Panel4, 7, 216, 487, 23);
     auto* developer = new LinkLabel(developerCaption, 4, 5, Panel1);
     Label1 = developer;
     Label2 = new FittedLabel(
@@ -224,7 +136,7 @@ TForm1::TForm1(QWidget* owner)
     Button1->setGeometry(402, 263, 108, 25);
     Button1->setAccessibleDescription(
         QStringLiteral(u"این پنجره را می بندد و به پنجره محاسبه برمی گردد"));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Button1->OnClick = [this] { Button1Click(); };
 
     // From the way back Tab leads to the links in the order they are read, and on round to the
     // way back. The focus starts on the way back each time the window is shown (showEvent).
@@ -261,7 +173,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!opensLink(key)) {
+        if (!OpensLink(key)) {
             break;
         }
         // A held key opens the page once, not once for every repeat.
@@ -287,53 +199,53 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::Label8MouseMove() {
-    showHovered(Label8);
+    ShowHovered(Label8);
 }
 
 void TForm1::Label8MouseLeave() {
     // A focused link keeps the hovered look as its focus mark until the focus leaves it.
     if (!Label8->hasFocus()) {
-        showVisited(Label8);
+        ShowVisited(Label8);
     }
 }
 
 void TForm1::Label8Click() {
-    openAddress(commissionerAddress);
+    OpenAddress(commissionerAddress);
 }
 
 // The focus shows on a link as the pointer does: the keyboard user sees which link Enter opens.
 void TForm1::Label8Enter() {
-    showHovered(Label8);
+    ShowHovered(Label8);
 }
 
 void TForm1::Label8Exit() {
     // With the pointer still on it the link stays hovered, as it would without the focus.
     if (!Label8->underMouse()) {
-        showVisited(Label8);
+        ShowVisited(Label8);
     }
 }
 
 void TForm1::Label1MouseMove() {
-    showHovered(Label1);
+    ShowHovered(Label1);
 }
 
 void TForm1::Label1MouseLeave() {
     if (!Label1->hasFocus()) {
-        showVisited(Label1);
+        ShowVisited(Label1);
     }
 }
 
 void TForm1::Label1Click() {
-    openAddress(developerAddress);
+    OpenAddress(developerAddress);
 }
 
 void TForm1::Label1Enter() {
-    showHovered(Label1);
+    ShowHovered(Label1);
 }
 
 void TForm1::Label1Exit() {
     if (!Label1->underMouse()) {
-        showVisited(Label1);
+        ShowVisited(Label1);
     }
 }
 
@@ -341,7 +253,7 @@ void TForm1::Button1Click() {
     hide();
     // Shown again, the calculator gives the focus back to the control that last had it; its result
     // fields recompute only when entered anew, not on such a return.
-    Form2->show();
+    Show(Form2);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -356,4 +268,8 @@ void TForm1::showEvent(QShowEvent* event) {
         Button1->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+}
+
+void Show(TForm1* window) {
+    window->show();
 }

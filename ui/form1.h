@@ -1,46 +1,14 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/windows.h"
+
 #include <QWidget>
 
 class QCloseEvent;
 class QFrame;
+class QLabel;
 class QShowEvent;
 class TButton;
-
-// A label as wide as its text and as high as its font, fitted again whenever its font changes (a
-// link turns bold under the pointer). A left-to-right label keeps its left edge in place, a
-// right-to-left label its right edge, so that the text stays where the reader's eye starts.
-class FittedLabel : public QLabel {
-public:
-    // edge: the left edge for a left-to-right label, the right edge (left + width) otherwise.
-    FittedLabel(const QString& text, Qt::LayoutDirection direction, int edge, int top,
-                QWidget* parent);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void fit();
-
-    int edge_;
-    int top_;
-};
-
-// One of the About window's two links, reading left to right. Tab reaches it, and a screen reader
-// knows it as a link it can press. What opening it means is the window's business: the link only
-// reports a press that comes from assistive technology.
-class LinkLabel final : public FittedLabel {
-    Q_OBJECT
-
-public:
-    LinkLabel(const QString& text, int left, int top, QWidget* parent);
-
-    void press();
-
-signals:
-    void pressed();
-};
 
 // The About window: who commissioned and who made the program, two links, and the way back.
 //
@@ -89,6 +57,3 @@ protected:
     // Each time the window comes up the focus starts on Button1, wherever it was left before.
     void showEvent(QShowEvent* event) override;
 };
-
-// The one About window of the run, set when it is created.
-extern TForm1* Form1;

@@ -1,20 +1,15 @@
 #include "ui/form2.h"
 
-#include "app/regional_settings.h"
 #include "calc/flow_curve.h"
+#include "shell/regional_settings.h"
 #include "ui/accessibility.h"
-#include "ui/form1.h"
+#include "ui/controls.h"
 #include "ui/interface_font.h"
 
 #include <QDate>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QTime>
-#include <limits>
 #include <string_view>
 
 TForm2* Form2 = nullptr;
@@ -52,13 +47,6 @@ void FitFont(QWidget* window) {
             label->move(right - label->width(), label->y());
         }
     }
-}
-
-QFrame* Panel(QWidget* parent, int x, int y, int w, int h) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(x, y, w, h);
-    return panel;
 }
 
 // Labels size themselves to their text: a left-to-right label keeps its left edge, a
@@ -112,71 +100,6 @@ std::u16string_view View(const QString& text) {
 }
 
 } // namespace
-
-TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
-    : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would stop at 32767 characters
-    setLayoutDirection(direction);
-    // QLineEdit lays its text out in the direction of the text's first strong character, not in
-    // the widget's: a number would sit on the left of a right-to-left field and a Persian
-    // sentence on the right of a left-to-right one. The direction keys are the one public way to
-    // fix a field's reading order (and with it its alignment) whatever it holds.
-    QKeyEvent fix(QEvent::KeyPress,
-                  direction == Qt::RightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &fix);
-    // Set only now: text given to QLineEdit's constructor is laid out in the application's
-    // default font before the field takes the window's, which loads that font and its
-    // fallbacks for nothing.
-    setText(text);
-}
-
-bool TEdit::event(QEvent* event) {
-    if (event->type() != QEvent::FocusIn) {
-        return QLineEdit::event(event);
-    }
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    const bool entered = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
-                         reason == Qt::OtherFocusReason;
-    if (entered && !(reason == Qt::MouseFocusReason &&
-                     QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))) {
-        selectAll();
-    }
-    const bool result = QLineEdit::event(event);
-    // Queued, not called here: Qt tells assistive technology of the new focus only after this
-    // event, and a screen reader that hears of new text first takes it for a change of its own
-    // and never says the field's name. A failure still ends in the application's dispatch, where
-    // it is shown; the call goes with the field if the field goes first.
-    if (entered && OnEnter) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (OnEnter) {
-                    OnEnter();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-    return result;
-}
-
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-    setAutoDefault(false); // no default button: Enter starts nothing of the program's
-}
-
-void TButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    // A held key clicks once, as Space does. The About and Back buttons swap the windows, and a
-    // repeat would click the button that has the focus in the other one, and so swap them back.
-    if (!event->isAutoRepeat()) {
-        click();
-    }
-}
 
 TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     : QWidget(parent), regional_(regional) {
@@ -269,9 +192,9 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     Edit5->OnEnter = [this] { Edit5Enter(); };
     Edit6->OnEnter = [this] { Edit6Enter(); };
     Edit7->OnEnter = [this] { Edit7Enter(); };
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    Button1->OnClick = [this] { Button1Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
 
     // The first activation puts the focus into Edit1 with its instruction selected, so that
     // typing replaces it; the activation itself is not an entry and selects nothing.
@@ -317,11 +240,15 @@ void TForm2::Button1Click() {
 
 void TForm2::Button2Click() {
     hide();
-    Form1->show();
+    Show(Form1);
 }
 
 void TForm2::Button4Click() {
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
         edit->clear();
     }
+}
+
+void Show(TForm2* window) {
+    window->show();
 }

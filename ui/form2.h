@@ -1,46 +1,14 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QPushButton>
+#include "ui/windows.h"
+
 #include <QWidget>
-#include <functional>
 
 class QFrame;
-class QKeyEvent;
 class QLabel;
+class TButton;
+class TEdit;
 struct RegionalSettings;
-
-// A text field as the calculator's windows use it. Entering it from another control (Tab,
-// Shift+Tab, a click, a shortcut, a programmatic move) selects its whole text, except when the
-// entry is a left mouse press, which places the caret instead, and then runs OnEnter. The focus
-// coming back because the window is re-activated (after a message box, another window or another
-// program) is not an entry: nothing is selected and OnEnter does not run.
-class TEdit : public QLineEdit {
-    Q_OBJECT
-
-public:
-    TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent);
-
-    // Runs once the field has taken the focus and that has been announced, from the event loop
-    // (a queued call). A failure it raises leaves the field with the focus and its text as it was.
-    std::function<void()> OnEnter;
-
-protected:
-    bool event(QEvent* event) override;
-};
-
-// A push button as the calculator's windows use it. Space clicks it, as any button, and so do
-// Enter and Return while it has the focus, as desktop users expect. It never becomes a default
-// button, not even while it has the focus, so Enter in a text field still starts nothing.
-class TButton : public QPushButton {
-    Q_OBJECT
-
-public:
-    TButton(const QString& caption, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // The calculator window: two cup-test trials in, slope, intercept and liquid limit out, each
 // result computed when the focus enters its field.
@@ -103,6 +71,3 @@ public:
 private:
     const RegionalSettings& regional_;
 };
-
-// The one calculator window of the run, set when it is created.
-extern TForm2* Form2;

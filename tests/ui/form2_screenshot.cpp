@@ -4,18 +4,19 @@
 //   QT_QPA_PLATFORM=offscreen build/default/tests/ui/form2_screenshot docs/form2.png
 //   QT_QPA_PLATFORM=offscreen LC_ALL=en_US.UTF-8
 //       build/default/tests/ui/form2_screenshot docs/form2-worked.png --worked
-#include "app/application.h"
-#include "app/regional_settings.h"
 #include "calc/arithmetic_environment.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "window_driver.h"
 
 #include <QLocale>
 #include <QPixmap>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 int main(int argc, char* argv[]) {
     const bool worked = argc == 3 && std::strcmp(argv[2], "--worked") == 0;
@@ -35,15 +36,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (worked) {
-        // ω1 = 50 at N1 = 10, ω2 = 40 at N2 = 100, then Tab through the three results.
-        TEdit* const inputs[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
-        const char* const texts[] = {"50", "10", "40", "100"};
-        for (std::size_t i = 0; i < std::size(inputs); ++i) {
-            QTest::keyClicks(inputs[i], QString::fromLatin1(texts[i]));
-            QTest::keyClick(inputs[i], Qt::Key_Tab);
-        }
-        QTest::keyClick(Form2->Edit5, Qt::Key_Tab);
-        QTest::keyClick(Form2->Edit6, Qt::Key_Tab);
+        // The worked example typed, then Tab through the three results.
+        TypeWorkedExample();
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
     }
     // Each result is computed by a queued call once its field has the focus: let them run.
     QCoreApplication::processEvents();

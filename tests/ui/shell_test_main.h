@@ -4,9 +4,9 @@
 // a handler reaches the same dispatch boundary and error box as in the program, and the windows
 // read one regional settings record just as they do there.
 
-#include "app/application.h"
-#include "app/regional_settings.h"
 #include "calc/arithmetic_environment.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
 
 #include <QLocale>
 #include <QTest>

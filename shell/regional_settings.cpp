@@ -1,4 +1,4 @@
-#include "app/regional_settings.h"
+#include "shell/regional_settings.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,8 +1,8 @@
-#include "app/application.h"
+#include "shell/application.h"
 
-#include "app/application_title.h"
-#include "app/error_box.h"
 #include "calc/failures.h"
+#include "shell/application_title.h"
+#include "shell/error_box.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -40,6 +40,19 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const calc::Failure& failure) {
         ErrorBox(failure, title_);
         return true;
+    }
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const calc::Failure& failure) {
+        // The program always runs in its own application object; the title it would have is
+        // the fallback for a caller that runs under a plain one.
+        const auto* application = qobject_cast<const Application*>(QCoreApplication::instance());
+        ErrorBox(failure, application != nullptr
+                              ? application->title()
+                              : ApplicationTitle(QCoreApplication::applicationFilePath()));
     }
 }
 

@@ -1,11 +1,12 @@
 // The application shell without the windows: the title rule, the error box text, the regional
 // settings record and the time and date stamp it writes.
 
-#include "app/application.h"
-#include "app/application_title.h"
-#include "app/error_box.h"
-#include "app/regional_settings.h"
 #include "calc/failures.h"
+#include "data_row.h"
+#include "shell/application.h"
+#include "shell/application_title.h"
+#include "shell/error_box.h"
+#include "shell/regional_settings.h"
 #include "shell_test_main.h"
 
 #include <QAbstractButton>
@@ -133,6 +134,7 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void errorBoxShowsTheFailure();
+    void handlerFailureIsShownWhereTheHandlerRuns();
     void errorBoxReadsLeftToRight_data();
     void errorBoxReadsLeftToRight();
 
@@ -150,23 +152,15 @@ private slots:
 void TestShell::title_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("extension cut, rest lowered") << "LiquidLimit.exe"
-                                                 << "Liquidlimit";
-    QTest::newRow("no dot") << "LiquidLimit"
-                            << "Liquidlimit";
-    QTest::newRow("first character keeps its case") << "liquidLimit"
-                                                    << "liquidlimit";
-    QTest::newRow("lower case stays lower") << "liquidlimit"
-                                            << "liquidlimit";
-    QTest::newRow("cut at the first dot") << "A.B.C"
-                                          << "A";
-    QTest::newRow("directory dropped") << "/usr/local/bin/LIQUID"
-                                       << "Liquid";
-    QTest::newRow("dot in the directory only") << "/opt/ll.d/Prog"
-                                               << "Prog";
-    QTest::newRow("nothing before the dot") << "/tmp/.hidden"
-                                            << "";
-    QTest::newRow("non-ASCII lowered too") << u"ÄÖÜ.exe"_qs << u"Äöü"_qs;
+    Row("extension cut, rest lowered", "LiquidLimit.exe", "Liquidlimit");
+    Row("no dot", "LiquidLimit", "Liquidlimit");
+    Row("first character keeps its case", "liquidLimit", "liquidlimit");
+    Row("lower case stays lower", "liquidlimit", "liquidlimit");
+    Row("cut at the first dot", "A.B.C", "A");
+    Row("directory dropped", "/usr/local/bin/LIQUID", "Liquid");
+    Row("dot in the directory only", "/opt/ll.d/Prog", "Prog");
+    Row("nothing before the dot", "/tmp/.hidden", "");
+    Row("non-ASCII lowered too", u"ÄÖÜ.exe"_qs, u"Äöü"_qs);
 }
 
 void TestShell::title() {
@@ -177,31 +171,23 @@ void TestShell::title() {
 
 void TestShell::titleOfThisRun() {
     // The title comes from the executable actually running, not from a name built in.
-    QCOMPARE(static_cast<Application*>(qApp)->title(), QStringLiteral("test_shell"));
+    QCOMPARE(static_cast<Application*>(qApp)->title(), QStringLiteral("shell_test"));
 }
 
 void TestShell::errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << "Floating point overflow"
-                            << "Floating point overflow.";
-    QTest::newRow("period already") << "Done."
-                                    << "Done.";
-    QTest::newRow("trailing blank") << "Done "
-                                    << "Done ";
-    QTest::newRow("hyphen is below the period") << "a-"
-                                                << "a-";
-    QTest::newRow("apostrophe is below the period") << "'x'"
-                                                    << "'x'";
-    QTest::newRow("slash is above the period") << "a/"
-                                               << "a/.";
-    QTest::newRow("digit") << "a1"
-                           << "a1.";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("Persian letter") << u"خاک"_qs << u"خاک."_qs;
-    QTest::newRow("conversion of an empty text") << "'' is not a valid floating point value"
-                                                 << "'' is not a valid floating point value.";
+    Row("letter", "Floating point overflow", "Floating point overflow.");
+    Row("period already", "Done.", "Done.");
+    Row("trailing blank", "Done ", "Done ");
+    Row("hyphen is below the period", "a-", "a-");
+    Row("apostrophe is below the period", "'x'", "'x'");
+    Row("slash is above the period", "a/", "a/.");
+    Row("digit", "a1", "a1.");
+    Row("empty", "", "");
+    Row("Persian letter", u"خاک"_qs, u"خاک."_qs);
+    Row("conversion of an empty text", "'' is not a valid floating point value",
+        "'' is not a valid floating point value.");
 }
 
 void TestShell::errorBoxText() {
@@ -245,22 +231,53 @@ void TestShell::errorBoxShowsTheFailure() {
 // The messages are English sentences, and the box draws them so even when they quote a Persian
 // field or one holding direction controls: the opening quote at the far left, "value." at the far
 // right, the quoted text in its own order between. A screen reader gets the message as it is.
+// A failure raised in a handler is shown in the error box under the run's title by the call that
+// ran the handler, and goes no further: nothing unwinds into the toolkit's frames that called the
+// control. The box comes up once, and a handler that succeeds shows none.
+void TestShell::handlerFailureIsShownWhereTheHandlerRuns() {
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    QStringList shown; // caption: message, for every box that came up
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->windowTitle() + QStringLiteral(": ") + SpokenMessage(box);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(0);
+
+    int runs = 0;
+    bool escaped = false;
+    try {
+        RunHandler([&] {
+            ++runs;
+            throw calc::EOverflow();
+        });
+        RunHandler([&] { ++runs; });
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
+    QCOMPARE(runs, 2);
+    QCOMPARE(shown, QStringList{QStringLiteral("shell_test: Floating point overflow.")});
+}
+
 void TestShell::errorBoxReadsLeftToRight_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("opening"); // what the first line starts with at the far left
     const QString quote = QStringLiteral("'");
-    QTest::newRow("Persian instruction") << u"درصد رطوبت آزمایش دوم را وارد کنید"_qs << quote;
-    QTest::newRow("Persian word and digits") << u"خاک 50"_qs << quote;
-    QTest::newRow("right-to-left override") << u"\u202E50"_qs << "'05'";
-    QTest::newRow("right-to-left embedding, never closed") << u"\u202Bابc"_qs << quote;
-    QTest::newRow("stray closing isolate, then override") << u"\u2069\u202E50"_qs << "'05'";
-    QTest::newRow("isolate never closed") << u"\u2067خاک"_qs << quote;
-    QTest::newRow("markup is text") << "<b>50</b>"
-                                    << "'<b>50</b>'";
-    QTest::newRow("Latin") << "abc"
-                           << "'abc'";
-    QTest::newRow("empty") << ""
-                           << "''";
+    Row("Persian instruction", u"درصد رطوبت آزمایش دوم را وارد کنید"_qs, quote);
+    Row("Persian word and digits", u"خاک 50"_qs, quote);
+    Row("right-to-left override", u"\u202E50"_qs, "'05'");
+    Row("right-to-left embedding, never closed", u"\u202Bابc"_qs, quote);
+    Row("stray closing isolate, then override", u"\u2069\u202E50"_qs, "'05'");
+    Row("isolate never closed", u"\u2067خاک"_qs, quote);
+    Row("markup is text", "<b>50</b>", "'<b>50</b>'");
+    Row("Latin", "abc", "'abc'");
+    Row("empty", "", "''");
 }
 
 void TestShell::errorBoxReadsLeftToRight() {
@@ -298,21 +315,16 @@ void TestShell::regionalFromLocale_data() {
     QTest::addColumn<bool>("markerFirst");
     QTest::addColumn<QString>("am");
     QTest::addColumn<QString>("pm");
-    QTest::newRow("en_US") << "en_US" << QChar(u'.') << QChar(u'/') << QChar(u':') << "M/d/yy"
-                           << false << true << false << "AM"
-                           << "PM";
-    QTest::newRow("de_DE") << "de_DE" << QChar(u',') << QChar(u'.') << QChar(u':') << "dd.MM.yy"
-                           << true << false << false << "AM"
-                           << "PM";
-    QTest::newRow("fa_IR") << "fa_IR" << QChar(u'\u066B') << QChar(u'/') << QChar(u':')
-                           << "yyyy/M/d" << false << false << false << u"قبل\u200Cازظهر"_qs
-                           << u"بعدازظهر"_qs;
-    QTest::newRow("ko_KR marker first, two-character date separator")
-        << "ko_KR" << QChar(u'.') << QChar(u'/') << QChar(u':') << "yy. M. d." << false << true
-        << true << u"오전"_qs << u"오후"_qs;
-    QTest::newRow("C gives no date pattern") << "C" << QChar(u'.') << QChar(u'/') << QChar(u':')
-                                             << "M/d/yy" << true << false << false << "AM"
-                                             << "PM";
+    Row("en_US", "en_US", QChar(u'.'), QChar(u'/'), QChar(u':'), "M/d/yy", false, true, false, "AM",
+        "PM");
+    Row("de_DE", "de_DE", QChar(u','), QChar(u'.'), QChar(u':'), "dd.MM.yy", true, false, false,
+        "AM", "PM");
+    Row("fa_IR", "fa_IR", QChar(u'\u066B'), QChar(u'/'), QChar(u':'), "yyyy/M/d", false, false,
+        false, u"قبل\u200Cازظهر"_qs, u"بعدازظهر"_qs);
+    Row("ko_KR marker first, two-character date separator", "ko_KR", QChar(u'.'), QChar(u'/'),
+        QChar(u':'), "yy. M. d.", false, true, true, u"오전"_qs, u"오후"_qs);
+    Row("C gives no date pattern", "C", QChar(u'.'), QChar(u'/'), QChar(u':'), "M/d/yy", true,
+        false, false, "AM", "PM");
 }
 
 void TestShell::regionalFromLocale() {
@@ -340,40 +352,18 @@ void TestShell::regionalFallbacks_data() {
     QTest::addColumn<QChar>("timeSeparator");
     QTest::addColumn<QString>("shortDate");
     QTest::addColumn<QString>("amText");
-    QTest::newRow("two-character decimal separator")
-        << u"\u066B\u066B"_qs << "dd.MM.yy"
-        << "HH:mm"
-        << "AM" << QChar(u'.') << QChar(u'.') << QChar(u':') << "dd.MM.yy"
-        << "AM";
-    QTest::newRow("empty decimal separator")
-        << ""
-        << "dd.MM.yy"
-        << "HH:mm"
-        << "AM" << QChar(u'.') << QChar(u'.') << QChar(u':') << "dd.MM.yy"
-        << "AM";
-    QTest::newRow("no date pattern")
-        << ","
-        << ""
-        << "HH:mm"
-        << "AM" << QChar(u',') << QChar(u'/') << QChar(u':') << "M/d/yy"
-        << "AM";
-    QTest::newRow("two-character time separator")
-        << "."
-        << "d/M/yy"
-        << "HH' h 'mm"
-        << "AM" << QChar(u'.') << QChar(u'/') << QChar(u':') << "d/M/yy"
-        << "AM";
-    QTest::newRow("quoted time separator")
-        << "."
-        << "d/M/yy"
-        << "HH'h'mm"
-        << "AM" << QChar(u'.') << QChar(u'/') << QChar(u'h') << "d/M/yy"
-        << "AM";
-    QTest::newRow("no AM text") << "."
-                                << "d/M/yy"
-                                << "h:mm AP"
-                                << "" << QChar(u'.') << QChar(u'/') << QChar(u':') << "d/M/yy"
-                                << "am";
+    Row("two-character decimal separator", u"\u066B\u066B"_qs, "dd.MM.yy", "HH:mm", "AM",
+        QChar(u'.'), QChar(u'.'), QChar(u':'), "dd.MM.yy", "AM");
+    Row("empty decimal separator", "", "dd.MM.yy", "HH:mm", "AM", QChar(u'.'), QChar(u'.'),
+        QChar(u':'), "dd.MM.yy", "AM");
+    Row("no date pattern", ",", "", "HH:mm", "AM", QChar(u','), QChar(u'/'), QChar(u':'), "M/d/yy",
+        "AM");
+    Row("two-character time separator", ".", "d/M/yy", "HH' h 'mm", "AM", QChar(u'.'), QChar(u'/'),
+        QChar(u':'), "d/M/yy", "AM");
+    Row("quoted time separator", ".", "d/M/yy", "HH'h'mm", "AM", QChar(u'.'), QChar(u'/'),
+        QChar(u'h'), "d/M/yy", "AM");
+    Row("no AM text", ".", "d/M/yy", "h:mm AP", "", QChar(u'.'), QChar(u'/'), QChar(u':'), "d/M/yy",
+        "am");
 }
 
 void TestShell::regionalFallbacks() {
@@ -401,23 +391,15 @@ void TestShell::stamp_data() {
     QTest::addColumn<QString>("longTime");
     QTest::addColumn<QString>("shortDate");
     const QDate day(2026, 3, 7);
-    QTest::newRow("en_US morning") << "en_US" << QTime(9, 5, 7) << day << "9:05:07 AM"
-                                   << "3/7/26";
-    QTest::newRow("en_US evening") << "en_US" << QTime(21, 5, 7) << day << "9:05:07 PM"
-                                   << "3/7/26";
-    QTest::newRow("en_US midnight") << "en_US" << QTime(0, 0, 0) << day << "12:00:00 AM"
-                                    << "3/7/26";
-    QTest::newRow("en_US noon") << "en_US" << QTime(12, 30, 0) << day << "12:30:00 PM"
-                                << "3/7/26";
-    QTest::newRow("de_DE") << "de_DE" << QTime(9, 5, 7) << day << "09:05:07"
-                           << "07.03.26";
+    Row("en_US morning", "en_US", QTime(9, 5, 7), day, "9:05:07 AM", "3/7/26");
+    Row("en_US evening", "en_US", QTime(21, 5, 7), day, "9:05:07 PM", "3/7/26");
+    Row("en_US midnight", "en_US", QTime(0, 0, 0), day, "12:00:00 AM", "3/7/26");
+    Row("en_US noon", "en_US", QTime(12, 30, 0), day, "12:30:00 PM", "3/7/26");
+    Row("de_DE", "de_DE", QTime(9, 5, 7), day, "09:05:07", "07.03.26");
     // Gregorian year and ASCII digits, not 1404/12/16 in Persian digits.
-    QTest::newRow("fa_IR") << "fa_IR" << QTime(21, 5, 7) << day << "21:05:07"
-                           << "2026/3/7";
-    QTest::newRow("ko_KR marker first")
-        << "ko_KR" << QTime(21, 5, 7) << day << u"오후 9:05:07"_qs << "26. 3. 7.";
-    QTest::newRow("C") << "C" << QTime(9, 5, 7) << day << "09:05:07"
-                       << "3/7/26";
+    Row("fa_IR", "fa_IR", QTime(21, 5, 7), day, "21:05:07", "2026/3/7");
+    Row("ko_KR marker first", "ko_KR", QTime(21, 5, 7), day, u"오후 9:05:07"_qs, "26. 3. 7.");
+    Row("C", "C", QTime(9, 5, 7), day, "09:05:07", "3/7/26");
 }
 
 void TestShell::stamp() {
@@ -443,4 +425,4 @@ void TestShell::localeChangeRefillsTheRecord() {
 }
 
 LL_SHELL_TEST_MAIN(TestShell)
-#include "test_shell.moc"
+#include "shell_test.moc"

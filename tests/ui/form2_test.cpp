@@ -1,16 +1,17 @@
 // The calculator window driven as a user drives it: keys and clicks through the platform window,
 // inside the program's application object, so failures reach the real error box.
 
-#include "app/application.h"
-#include "app/regional_settings.h"
+#include "data_row.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
 #include "shell_test_main.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "window_driver.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <map>
 
 namespace {
 
@@ -27,102 +27,8 @@ Application& App() {
     return *static_cast<Application*>(qApp);
 }
 
-// Answers every message box that comes up while it lives and notes what each one showed.
-class MessageBoxes : public QObject {
-public:
-    struct Box {
-        QString caption;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        qsizetype buttons = 0;
-        QWidget* owner = nullptr;
-    };
-
-    MessageBoxes() {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            // The message as assistive technology gets it; what the box draws is the shell's
-            // test.
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QString text =
-                QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-            seen.push_back({box->windowTitle(), text, box->icon(), box->buttons().size(),
-                            box->parentWidget()});
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll_.start(0);
-    }
-
-    QList<Box> seen;
-
-private:
-    QTimer poll_;
-};
-
-std::map<QString, QWidget*> Controls(TForm2& f) {
-    return {{"Panel1", f.Panel1},
-            {"Label1", f.Label1},
-            {"Label4", f.Label4},
-            {"Label5", f.Label5},
-            {"Label9", f.Label9},
-            {"Label13", f.Label13},
-            {"Edit1", f.Edit1},
-            {"Edit2", f.Edit2},
-            {"Panel2", f.Panel2},
-            {"Label2", f.Label2},
-            {"Label6", f.Label6},
-            {"Label7", f.Label7},
-            {"Label8", f.Label8},
-            {"Label14", f.Label14},
-            {"Edit3", f.Edit3},
-            {"Edit4", f.Edit4},
-            {"Panel3", f.Panel3},
-            {"Label3", f.Label3},
-            {"Label10", f.Label10},
-            {"Label11", f.Label11},
-            {"Label12", f.Label12},
-            {"Label15", f.Label15},
-            {"Label16", f.Label16},
-            {"Label17", f.Label17},
-            {"Label18", f.Label18},
-            {"Edit5", f.Edit5},
-            {"Edit6", f.Edit6},
-            {"Edit7", f.Edit7},
-            {"Panel4", f.Panel4},
-            {"Button1", f.Button1},
-            {"Button4", f.Button4},
-            {"Button2", f.Button2},
-            {"stamp", f.Labeltime->parentWidget()},
-            {"Labeltime", f.Labeltime},
-            {"Labelhistory", f.Labelhistory}};
-}
-
-QString NameOf(QWidget* widget) {
-    for (const auto& [name, control] : Controls(*Form2)) {
-        if (control == widget) {
-            return name;
-        }
-    }
-    return widget == nullptr ? QStringLiteral("(none)") : widget->metaObject()->className();
-}
-
-// Input goes through the platform window, the way the user's keys and clicks arrive.
-void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), button, {},
-                      widget->mapTo(window, widget->rect().center()));
-}
-
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick((focus != nullptr ? focus->window() : Form2)->windowHandle(), key, modifiers);
-}
-
-void Type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+QString FocusName() {
+    return NameOf(QApplication::focusWidget(), CalculatorControls());
 }
 
 // Columns of ink in a rendered field, as the share of its width left of the ink's centre.
@@ -161,19 +67,16 @@ private slots:
     void noFieldLimitsItsLength();
 
     void firstActivationSelectsEdit1();
-    void tabOrder();
     void selectionOnEntry_data();
     void selectionOnEntry();
-    void enterAndEscapePressNoButton();
 
-    void tabChainComputesTheResults();
+    void workedExampleByTab();
     void clickStraightIntoEdit7();
     void editingAnInputChangesNoResult();
     void handTypedSlopeIsUsed();
     void failureShowsTheErrorBox_data();
     void failureShowsTheErrorBox();
     void returningFromAnotherWindowRunsNoHandler();
-    void aboutAndBack();
 
     void clearEmptiesAllFields();
     void stamp_data();
@@ -216,7 +119,7 @@ void TestForm2::controls_data() {
     QTest::addColumn<int>("pixelSize");
     const auto row = [](const char* name, const char* parent, QRect bounds, const QString& text,
                         int pixelSize = 11) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << bounds << text << pixelSize;
+        Row(name, QString::fromLatin1(parent), bounds, text, pixelSize);
     };
     row("Panel1", "", {14, 13, 244, 127}, {});
     row("Label1", "Panel1", {72, 6, 75, 13}, u"آزمایش شماره 1"_qs);
@@ -258,7 +161,7 @@ void TestForm2::controls() {
     QFETCH(QRect, bounds);
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
-    const auto controls = Controls(*Form2);
+    const auto controls = CalculatorControls();
     QWidget* control = controls.at(QString::fromLatin1(QTest::currentDataTag()));
     QWidget* expectedParent = parent.isEmpty() ? Form2 : controls.at(parent);
     QCOMPARE(control->parentWidget(), expectedParent);
@@ -302,19 +205,19 @@ void TestForm2::controls() {
 
 void TestForm2::readingOrder_data() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("Edit1") << Qt::RightToLeft;
-    QTest::newRow("Edit2") << Qt::RightToLeft;
-    QTest::newRow("Edit3") << Qt::LeftToRight;
-    QTest::newRow("Edit4") << Qt::LeftToRight;
-    QTest::newRow("Edit5") << Qt::LeftToRight;
-    QTest::newRow("Edit6") << Qt::LeftToRight;
-    QTest::newRow("Edit7") << Qt::LeftToRight;
-    QTest::newRow("Label3") << Qt::RightToLeft;
+    Row("Edit1", Qt::RightToLeft);
+    Row("Edit2", Qt::RightToLeft);
+    Row("Edit3", Qt::LeftToRight);
+    Row("Edit4", Qt::LeftToRight);
+    Row("Edit5", Qt::LeftToRight);
+    Row("Edit6", Qt::LeftToRight);
+    Row("Edit7", Qt::LeftToRight);
+    Row("Label3", Qt::RightToLeft);
 }
 
 void TestForm2::readingOrder() {
     QFETCH(Qt::LayoutDirection, direction);
-    QWidget* control = Controls(*Form2).at(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* control = CalculatorControls().at(QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(control->layoutDirection(), direction);
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (edit == nullptr) {
@@ -348,32 +251,11 @@ void TestForm2::noFieldLimitsItsLength() {
 }
 
 void TestForm2::firstActivationSelectsEdit1() {
-    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit1"));
+    QCOMPARE(FocusName(), QStringLiteral("Edit1"));
     QCOMPARE(Form2->Edit1->selectedText(), Form2->Edit1->text());
     // Typing replaces the instruction.
     Type(QStringLiteral("50"));
     QCOMPARE(Form2->Edit1->text(), QStringLiteral("50"));
-}
-
-void TestForm2::tabOrder() {
-    const QStringList forward = {"Edit2", "Edit3",   "Edit4",   "Edit5",   "Edit6",
-                                 "Edit7", "Button1", "Button4", "Button2", "Edit1"};
-    MessageBoxes boxes; // the results fail on the instruction sentences
-    QStringList visited;
-    for (qsizetype i = 0; i < forward.size(); ++i) {
-        Key(Qt::Key_Tab);
-        visited << NameOf(QApplication::focusWidget());
-    }
-    QCOMPARE(visited, forward);
-
-    QStringList backward;
-    for (qsizetype i = 0; i < forward.size(); ++i) {
-        Key(Qt::Key_Tab, Qt::ShiftModifier);
-        backward << NameOf(QApplication::focusWidget());
-    }
-    QStringList expected(forward.rbegin() + 1, forward.rend());
-    expected << forward.back();
-    QCOMPARE(backward, expected);
 }
 
 void TestForm2::selectionOnEntry_data() {
@@ -381,25 +263,17 @@ void TestForm2::selectionOnEntry_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("allSelected");
-    QTest::newRow("Tab") << "Edit2"
-                         << "tab"
-                         << "Edit3" << true;
-    QTest::newRow("Shift+Tab") << "Edit3"
-                               << "backtab"
-                               << "Edit2" << true;
-    QTest::newRow("left click places the caret") << "Edit1"
-                                                 << "click"
-                                                 << "Edit4" << false;
-    QTest::newRow("focus moved by the program") << "Edit1"
-                                                << "program"
-                                                << "Edit3" << true;
+    Row("Tab", "Edit2", "tab", "Edit3", true);
+    Row("Shift+Tab", "Edit3", "backtab", "Edit2", true);
+    Row("left click places the caret", "Edit1", "click", "Edit4", false);
+    Row("focus moved by the program", "Edit1", "program", "Edit3", true);
 }
 
 void TestForm2::selectionOnEntry() {
     QFETCH(QString, from);
     QFETCH(QString, how);
     QFETCH(QString, to);
-    const auto controls = Controls(*Form2);
+    const auto controls = CalculatorControls();
     auto* target = static_cast<QLineEdit*>(controls.at(to));
     controls.at(from)->setFocus(Qt::OtherFocusReason);
     target->deselect();
@@ -412,32 +286,37 @@ void TestForm2::selectionOnEntry() {
     } else {
         target->setFocus();
     }
-    QCOMPARE(NameOf(QApplication::focusWidget()), to);
+    QCOMPARE(FocusName(), to);
     QTEST(target->selectedText() == target->text(), "allSelected");
 }
 
-void TestForm2::enterAndEscapePressNoButton() {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        Key(key);
-    }
-    QVERIFY(Form2->isVisible());
-    QVERIFY(!Form1->isVisible());
-    QCOMPARE(Form2->Edit1->text(), QStringLiteral(u"درصد رطوبت آزمایش اول را وارد کنید"));
-}
-
-void TestForm2::tabChainComputesTheResults() {
-    for (const char* input : {"50", "10", "40", "100"}) {
-        Type(QString::fromLatin1(input));
-        Key(Qt::Key_Tab);
-    }
-    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit5"));
+// The worked example typed and tabbed through: each result is computed as its field is entered,
+// none before, and is there for a screen reader in both the ways it reads a field.
+void TestForm2::workedExampleByTab() {
+    TypeWorkedExample();
+    QCOMPARE(FocusName(), QStringLiteral("Edit5"));
     QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
     QCOMPARE(Form2->Edit6->text(), QString());
     Key(Qt::Key_Tab);
     QCOMPARE(Form2->Edit6->text(), QStringLiteral("60"));
     QCOMPARE(Form2->Edit7->text(), QString());
     Key(Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Edit7"));
     QCOMPARE(Form2->Edit7->text(), QStringLiteral("46.0205999132796"));
+
+    const std::pair<TEdit*, QString> results[] = {
+        {Form2->Edit5, QStringLiteral("-10")},
+        {Form2->Edit6, QStringLiteral("60")},
+        {Form2->Edit7, QStringLiteral("46.0205999132796")},
+    };
+    for (const auto& [edit, value] : results) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(edit);
+        QCOMPARE(node->text(QAccessible::Value), value);
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), value.size());
+        QCOMPARE(text->text(0, text->characterCount()), value);
+    }
 }
 
 void TestForm2::clickStraightIntoEdit7() {
@@ -447,14 +326,11 @@ void TestForm2::clickStraightIntoEdit7() {
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen[0].text, QStringLiteral("'' is not a valid floating point value."));
     QCOMPARE(Form2->Edit7->text(), QString());
-    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit7"));
+    QCOMPARE(FocusName(), QStringLiteral("Edit7"));
 }
 
 void TestForm2::editingAnInputChangesNoResult() {
-    Form2->Edit1->setText("50");
-    Form2->Edit2->setText("10");
-    Form2->Edit3->setText("40");
-    Form2->Edit4->setText("100");
+    FillWorkedExample();
     Click(Form2->Edit5);
     QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
 
@@ -469,10 +345,7 @@ void TestForm2::editingAnInputChangesNoResult() {
 }
 
 void TestForm2::handTypedSlopeIsUsed() {
-    Form2->Edit1->setText("50");
-    Form2->Edit2->setText("10");
-    Form2->Edit3->setText("40");
-    Form2->Edit4->setText("100");
+    FillWorkedExample();
     Click(Form2->Edit5);
     Click(Form2->Edit6);
     QCOMPARE(Form2->Edit6->text(), QStringLiteral("60"));
@@ -489,21 +362,19 @@ void TestForm2::failureShowsTheErrorBox_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("byTab"); // from the field before it, else a left click
     QTest::addColumn<QString>("message");
-    const QStringList usual = {"50", "10", "40", "100"};
-    QTest::newRow("instruction still in Edit3, read first")
-        << QStringList() << "Edit5" << true
-        << u"'درصد رطوبت آزمایش دوم را وارد کنید' is not a valid floating point value."_qs;
-    QTest::newRow("equal blow counts") << QStringList{"50", "10", "40", "10"} << "Edit5" << true
-                                       << "Floating point division by zero.";
-    QTest::newRow("equal blow counts and moistures")
-        << QStringList{"50", "10", "50", "10"} << "Edit5" << false
-        << "Invalid floating point operation.";
-    QTest::newRow("both blow counts zero") << QStringList{"50", "0", "40", "0"} << "Edit5" << false
-                                           << "Invalid floating point operation.";
-    QTest::newRow("empty slope") << usual << "Edit6" << false
-                                 << "'' is not a valid floating point value.";
-    QTest::newRow("empty slope and intercept")
-        << usual << "Edit7" << false << "'' is not a valid floating point value.";
+    const QStringList usual = WorkedInputs();
+    const QStringList equalCounts{"50", "10", "40", "10"};
+    const QStringList equalTrials{"50", "10", "50", "10"};
+    const QStringList zeroCounts{"50", "0", "40", "0"};
+    const QString notRead = QStringLiteral("'' is not a valid floating point value.");
+    Row("instruction still in Edit3, read first", QStringList(), "Edit5", true,
+        u"'درصد رطوبت آزمایش دوم را وارد کنید' is not a valid floating point value."_qs);
+    Row("equal blow counts", equalCounts, "Edit5", true, "Floating point division by zero.");
+    Row("equal blow counts and moistures", equalTrials, "Edit5", false,
+        "Invalid floating point operation.");
+    Row("both blow counts zero", zeroCounts, "Edit5", false, "Invalid floating point operation.");
+    Row("empty slope", usual, "Edit6", false, notRead);
+    Row("empty slope and intercept", usual, "Edit7", false, notRead);
 }
 
 void TestForm2::failureShowsTheErrorBox() {
@@ -511,7 +382,7 @@ void TestForm2::failureShowsTheErrorBox() {
     QFETCH(QString, field);
     QFETCH(bool, byTab);
     QFETCH(QString, message);
-    const auto controls = Controls(*Form2);
+    const auto controls = CalculatorControls();
     QLineEdit* edits[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         edits[i]->setText(inputs[i]);
@@ -536,7 +407,7 @@ void TestForm2::failureShowsTheErrorBox() {
     enter();
     QCOMPARE(boxes.seen.size(), 1); // and not a second one when the focus comes back
     QCOMPARE(boxes.seen[0].caption, App().title());
-    QCOMPARE(boxes.seen[0].caption, QStringLiteral("test_form2"));
+    QCOMPARE(boxes.seen[0].caption, QStringLiteral("form2_test"));
     QCOMPARE(boxes.seen[0].text, message);
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes.seen[0].buttons, 1);
@@ -544,7 +415,7 @@ void TestForm2::failureShowsTheErrorBox() {
 
     QCOMPARE(target->text(), old);
     QVERIFY(Form2->isActiveWindow());
-    QCOMPARE(NameOf(QApplication::focusWidget()), field);
+    QCOMPARE(FocusName(), field);
     if (byTab) {
         // Selected on entry, before the calculation failed.
         QCOMPARE(target->selectedText(), old);
@@ -559,10 +430,7 @@ void TestForm2::failureShowsTheErrorBox() {
 }
 
 void TestForm2::returningFromAnotherWindowRunsNoHandler() {
-    Form2->Edit1->setText("50");
-    Form2->Edit2->setText("10");
-    Form2->Edit3->setText("40");
-    Form2->Edit4->setText("100");
+    FillWorkedExample();
     Click(Form2->Edit5);
     QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
     Form2->Edit3->setText("41"); // would change the slope if it were computed again
@@ -574,30 +442,8 @@ void TestForm2::returningFromAnotherWindowRunsNoHandler() {
     Form2->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
 
-    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Edit5"));
+    QCOMPARE(FocusName(), QStringLiteral("Edit5"));
     QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
-}
-
-void TestForm2::aboutAndBack() {
-    Form2->Edit1->setText("50");
-    Form2->Edit2->setText("10");
-    Form2->Edit3->setText("40");
-    Form2->Edit4->setText("100");
-    Click(Form2->Edit5);
-    Form2->Edit3->setText("41");
-
-    Click(Form2->Button2);
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(Form1->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-
-    Click(Form1->Button1);
-    QVERIFY(Form2->isVisible());
-    QVERIFY(!Form1->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
-    QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Button2"));
-    QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
-    QCOMPARE(Form2->Edit3->text(), QStringLiteral("41"));
 }
 
 void TestForm2::clearEmptiesAllFields() {
@@ -618,16 +464,10 @@ void TestForm2::stamp_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("date");
-    QTest::newRow("en_US") << "en_US"
-                           << R"(\d{1,2}:\d\d:\d\d [AP]M)"
-                           << R"(\d{1,2}/\d{1,2}/\d\d)";
-    QTest::newRow("de_DE") << "de_DE"
-                           << R"(\d\d:\d\d:\d\d)"
-                           << R"(\d\d\.\d\d\.\d\d)";
+    Row("en_US", "en_US", R"(\d{1,2}:\d\d:\d\d [AP]M)", R"(\d{1,2}/\d{1,2}/\d\d)");
+    Row("de_DE", "de_DE", R"(\d\d:\d\d:\d\d)", R"(\d\d\.\d\d\.\d\d)");
     // Gregorian (this century, not 14xx) and ASCII digits.
-    QTest::newRow("fa_IR") << "fa_IR"
-                           << R"(\d{1,2}:\d\d:\d\d)"
-                           << R"(20\d\d/\d{1,2}/\d{1,2})";
+    Row("fa_IR", "fa_IR", R"(\d{1,2}:\d\d:\d\d)", R"(20\d\d/\d{1,2}/\d{1,2})");
 }
 
 void TestForm2::stamp() {
@@ -669,9 +509,9 @@ void TestForm2::localeChangeAffectsOnlyLaterTexts() {
 
 void TestForm2::mainWindowClosingEndsTheLoop_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Exit button clicked") << "click";
-    QTest::newRow("Exit button pressed from the keyboard") << "space";
-    QTest::newRow("close box") << "close box";
+    Row("Exit button clicked", "click");
+    Row("Exit button pressed from the keyboard", "space");
+    Row("close box", "close box");
 }
 
 void TestForm2::mainWindowClosingEndsTheLoop() {
@@ -694,4 +534,4 @@ void TestForm2::mainWindowClosingEndsTheLoop() {
 }
 
 LL_SHELL_TEST_MAIN(TestForm2)
-#include "test_form2.moc"
+#include "form2_test.moc"

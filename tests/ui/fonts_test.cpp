@@ -2,12 +2,14 @@
 // what is drawn: every sentence and caption within its control, the design's line, and every
 // character from the face in use.
 //
-// Run as `test_fonts SET`, SET one of the names in FontSets(). Before the application starts,
+// Run as `fonts_test SET`, SET one of the names in FontSets(). Before the application starts,
 // fontconfig is given a configuration of its own that lists only that set's files (links to the
 // installed Debian fonts), with the system's rendering rules but none of its font folders.
 
-#include "app/application.h"
+#include "data_row.h"
+#include "shell/application.h"
 #include "shell_test_main.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
@@ -301,8 +303,8 @@ void TestFonts::onlyTheSetIsInstalled() {
 
 void TestFonts::designLine_data() {
     QTest::addColumn<QWidget*>("window");
-    QTest::newRow("calculator") << static_cast<QWidget*>(Form2);
-    QTest::newRow("About") << static_cast<QWidget*>(Form1);
+    Row("calculator", static_cast<QWidget*>(Form2));
+    Row("About", static_cast<QWidget*>(Form1));
 }
 
 // The windows' geometry was laid out for a 13-pixel line: a lower one cuts the madda of «آ» and
@@ -316,7 +318,7 @@ void TestFonts::designLine() {
 void TestFonts::sentenceFitsItsField_data() {
     QTest::addColumn<QString>("name");
     for (const char* name : {"Form2.Edit1", "Form2.Edit2", "Form2.Edit3", "Form2.Edit4"}) {
-        QTest::newRow(name) << QString::fromLatin1(name);
+        Row(name, QString::fromLatin1(name));
     }
 }
 
@@ -341,7 +343,7 @@ void TestFonts::captionFitsItsControl_data() {
     QTest::addColumn<QString>("name");
     for (const auto& [name, widget] : TextControls()) {
         if (qobject_cast<QLineEdit*>(widget) == nullptr) {
-            QTest::newRow(qPrintable(name)) << name;
+            Row(qPrintable(name), name);
         }
     }
 }
@@ -370,7 +372,7 @@ void TestFonts::captionFitsItsControl() {
 void TestFonts::faceDrawsEveryCharacter_data() {
     QTest::addColumn<QString>("name");
     for (const auto& [name, widget] : TextControls()) {
-        QTest::newRow(qPrintable(name)) << name;
+        Row(qPrintable(name), name);
     }
 }
 
@@ -411,4 +413,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, int(arguments.size()), arguments.data());
 }
 
-#include "test_fonts.moc"
+#include "fonts_test.moc"

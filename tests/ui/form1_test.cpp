@@ -1,20 +1,22 @@
-// The About window on the real widgets, headless.
+// The About window on the real widgets, headless, inside the program's application object: its
+// looks, its links, and the way there from the calculator and back.
 
-#include "app/regional_settings.h"
-#include "calc/arithmetic_environment.h"
+#include "data_row.h"
+#include "shell/regional_settings.h"
+#include "shell_test_main.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "url_catcher.h"
+#include "window_driver.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <QUrl>
 #include <QWindow>
 
@@ -22,7 +24,7 @@ namespace {
 
 enum class Sizing { Fixed, KeepsLeft, KeepsRight };
 
-QWidget* control(const QString& name) {
+QWidget* Control(const QString& name) {
     const QHash<QString, QWidget*> controls{
         {QStringLiteral("window"), Form1},         {QStringLiteral("Panel4"), Form1->Panel4},
         {QStringLiteral("Label3"), Form1->Label3}, {QStringLiteral("Label4"), Form1->Label4},
@@ -34,28 +36,13 @@ QWidget* control(const QString& name) {
     return controls.value(name);
 }
 
-QLabel* link(const QString& name) {
-    return qobject_cast<QLabel*>(control(name));
-}
-
-// Lets the queued window-system events (exposure, activation) through; nothing here waits.
-void settle() {
-    QCoreApplication::processEvents();
-}
-
-void showAndSettle(QWidget* window) {
-    window->show();
-    settle();
-}
-
-// The pointer as the window system reports it, so that enter and leave come as they do for a user.
-void movePointerTo(QWidget* target, QPoint local) {
-    QTest::mouseMove(Form1->windowHandle(), target->mapTo(Form1, local));
+QLabel* Link(const QString& name) {
+    return qobject_cast<QLabel*>(Control(name));
 }
 
 // How many pixels of the label, as it draws itself, are exactly this colour. Glyph stems at this
 // size cover whole pixels, so a text drawn in a colour shows it unblended.
-int pixelsIn(QLabel* label, const QColor& colour) {
+int PixelsIn(QLabel* label, const QColor& colour) {
     const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -69,30 +56,53 @@ int pixelsIn(QLabel* label, const QColor& colour) {
 const QColor red(255, 0, 0);
 const QColor maroon(128, 0, 0);
 
-bool looksRegular(QLabel* label) {
+bool LooksRegular(QLabel* label) {
     return !label->font().bold() && !label->font().underline() &&
            label->font().family() == Form1->font().family() &&
-           label->font().pixelSize() == Form1->font().pixelSize() && pixelsIn(label, red) == 0 &&
-           pixelsIn(label, maroon) == 0;
+           label->font().pixelSize() == Form1->font().pixelSize() && PixelsIn(label, red) == 0 &&
+           PixelsIn(label, maroon) == 0;
+}
+
+enum class Look { Regular, Hovered, Visited };
+
+// The look a link shows: bold and underlined in red under the pointer or the focus, bold in maroon
+// once they have left it, the window's own font and colour before.
+Look LookOf(QLabel* link) {
+    const QFont font = link->font();
+    if (font.bold() && font.underline() && PixelsIn(link, red) > 20) {
+        return Look::Hovered;
+    }
+    if (font.bold() && !font.underline() && PixelsIn(link, maroon) > 20) {
+        return Look::Visited;
+    }
+    return Look::Regular;
+}
+
+void ShowAndSettle(QWidget* window) {
+    window->show();
+    Settle();
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Sizing)
+Q_DECLARE_METATYPE(Look)
 
 class TestForm1 : public QObject {
     Q_OBJECT
 
     UrlCatcher catcher;
-    RegionalSettings regional; // "." as the decimal separator
 
 private slots:
-    void initTestCase() { calc::SetArithmeticEnvironment(); }
+    void initTestCase() {
+        // "." as the decimal separator, whatever the machine's locale.
+        TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+    }
 
     // Every case starts from windows as the program creates them: the calculator, then the About
     // window it owns, hidden.
     void init() {
-        Form2 = new TForm2(regional);
+        Form2 = new TForm2(TestRegionalSettings());
         Form1 = new TForm1(Form2);
         catcher.opened.clear();
     }
@@ -120,13 +130,13 @@ private slots:
     // The window belongs to the calculator: gone with it, kept off the taskbar as its dialog, and
     // still free to stay up while the calculator is hidden.
     void belongsToCalculator() {
-        showAndSettle(Form2);
-        showAndSettle(Form1);
+        ShowAndSettle(Form2);
+        ShowAndSettle(Form1);
         QCOMPARE(Form1->windowType(), Qt::Dialog);
         QCOMPARE(Form1->windowHandle()->transientParent(), Form2->windowHandle());
 
         Form2->hide();
-        settle();
+        Settle();
         QVERIFY(Form1->isVisible());
 
         QPointer<TForm1> about = Form1;
@@ -143,48 +153,29 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString none;
-        QTest::newRow("Panel4") << "Panel4"
-                                << "window" << QRect(8, 8, 501, 249) << Sizing::Fixed << none;
-        QTest::newRow("Label3 heading") << "Label3"
-                                        << "Panel4" << QRect(404, 29, 86, 13) << Sizing::KeepsRight
-                                        << QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟");
-        QTest::newRow("Label4 history 1")
-            << "Label4"
-            << "Panel4" << QRect(7, 51, 483, 13) << Sizing::KeepsRight
-            << QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و "
-                              u"طرح های عمرانی انجام می دهد.");
-        QTest::newRow("Label5 history 2, fixed")
-            << "Label5"
-            << "Panel4" << QRect(7, 73, 483, 13) << Sizing::Fixed
-            << QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و حد "
-                              u"روانی تا امروز با رسم دستی نمودار");
-        QTest::newRow("Label6 history 3")
-            << "Label6"
-            << "Panel4" << QRect(398, 96, 92, 13) << Sizing::KeepsRight
-            << QStringLiteral(u"روانی به دست می آمد.");
-        QTest::newRow("Label7 history 4")
-            << "Label7"
-            << "Panel4" << QRect(34, 118, 456, 13) << Sizing::KeepsRight
-            << QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا خط روانی و "
-                              u"حد روانی خاک را محاسبه می کند.");
-        QTest::newRow("Label8 commissioner link")
-            << "Label8"
-            << "Panel4" << QRect(11, 146, 124, 13) << Sizing::KeepsLeft
-            << QStringLiteral("http://soil-lab.example.org/");
-        QTest::newRow("Panel1 credit strip")
-            << "Panel1"
-            << "Panel4" << QRect(7, 216, 487, 23) << Sizing::Fixed << none;
-        QTest::newRow("Label1 developer link, four trailing blanks")
-            << "Label1"
-            << "Panel1" << QRect(4, 5, 86, 13) << Sizing::KeepsLeft
-            << QStringLiteral("www.example.com    ");
-        QTest::newRow("Label2 credit")
-            << "Label2"
-            << "Panel1" << QRect(90, 5, 391, 13) << Sizing::KeepsRight
-            << QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک");
-        QTest::newRow("Button1 back") << "Button1"
-                                      << "window" << QRect(402, 263, 108, 25) << Sizing::Fixed
-                                      << QStringLiteral(u"برگشت به محاسبه");
+        Row("Panel4", "Panel4", "window", QRect(8, 8, 501, 249), Sizing::Fixed, none);
+        Row("Label3 heading", "Label3", "Panel4", QRect(404, 29, 86, 13), Sizing::KeepsRight,
+            QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"));
+        Row("Label4 history 1", "Label4", "Panel4", QRect(7, 51, 483, 13), Sizing::KeepsRight,
+            QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و "
+                           u"طرح های عمرانی انجام می دهد."));
+        Row("Label5 history 2, fixed", "Label5", "Panel4", QRect(7, 73, 483, 13), Sizing::Fixed,
+            QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و حد "
+                           u"روانی تا امروز با رسم دستی نمودار"));
+        Row("Label6 history 3", "Label6", "Panel4", QRect(398, 96, 92, 13), Sizing::KeepsRight,
+            QStringLiteral(u"روانی به دست می آمد."));
+        Row("Label7 history 4", "Label7", "Panel4", QRect(34, 118, 456, 13), Sizing::KeepsRight,
+            QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا خط روانی و "
+                           u"حد روانی خاک را محاسبه می کند."));
+        Row("Label8 commissioner link", "Label8", "Panel4", QRect(11, 146, 124, 13),
+            Sizing::KeepsLeft, QStringLiteral("http://soil-lab.example.org/"));
+        Row("Panel1 credit strip", "Panel1", "Panel4", QRect(7, 216, 487, 23), Sizing::Fixed, none);
+        Row("Label1 developer link, four trailing blanks", "Label1", "Panel1", QRect(4, 5, 86, 13),
+            Sizing::KeepsLeft, QStringLiteral("www.example.com    "));
+        Row("Label2 credit", "Label2", "Panel1", QRect(90, 5, 391, 13), Sizing::KeepsRight,
+            QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"));
+        Row("Button1 back", "Button1", "window", QRect(402, 263, 108, 25), Sizing::Fixed,
+            QStringLiteral(u"برگشت به محاسبه"));
     }
 
     void layout() {
@@ -194,9 +185,9 @@ private slots:
         QFETCH(Sizing, sizing);
         QFETCH(QString, text);
 
-        QWidget* widget = control(name);
+        QWidget* widget = Control(name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), control(parent));
+        QCOMPARE(widget->parentWidget(), Control(parent));
         // The Back button takes the focus by Tab and by a click, the links by Tab only (a click
         // opens them and leaves the focus where it was), nothing else at all.
         const bool link = widget == Form1->Label8 || widget == Form1->Label1;
@@ -243,69 +234,111 @@ private slots:
     void hover_data() {
         QTest::addColumn<QString>("hovered");
         QTest::addColumn<QString>("other");
-        QTest::newRow("commissioner link") << "Label8"
-                                           << "Label1";
-        QTest::newRow("developer link") << "Label1"
-                                        << "Label8";
+        Row("commissioner link", "Label8", "Label1");
+        Row("developer link", "Label1", "Label8");
     }
 
     void hover() {
         QFETCH(QString, hovered);
         QFETCH(QString, other);
-        QLabel* target = link(hovered);
-        QLabel* bystander = link(other);
-        showAndSettle(Form1);
+        QLabel* target = Link(hovered);
+        QLabel* bystander = Link(other);
+        ShowAndSettle(Form1);
         QVERIFY(Form1->windowHandle()->isExposed());
 
-        QVERIFY(looksRegular(target));
-        QVERIFY(looksRegular(bystander));
+        QVERIFY(LooksRegular(target));
+        QVERIFY(LooksRegular(bystander));
         const QRect regular = target->geometry();
 
-        movePointerTo(target, target->rect().center());
+        MovePointerTo(target, target->rect().center());
         QVERIFY(target->font().bold());
         QVERIFY(target->font().underline());
         // Drawn in red: stems and the underline, several dozen pixels, and nothing in maroon.
-        QVERIFY2(pixelsIn(target, red) > 20, qPrintable(QString::number(pixelsIn(target, red))));
-        QCOMPARE(pixelsIn(target, maroon), 0);
+        QVERIFY2(PixelsIn(target, red) > 20, qPrintable(QString::number(PixelsIn(target, red))));
+        QCOMPARE(PixelsIn(target, maroon), 0);
         QCOMPARE(target->cursor().shape(), Qt::ArrowCursor);
         // The bold text is wider; the link grows to the right of where it starts.
         QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
         QVERIFY(target->width() > regular.width());
         QCOMPARE(target->x(), regular.x());
-        QVERIFY(looksRegular(bystander));
+        QVERIFY(LooksRegular(bystander));
 
         // Off the link, onto bare panel: it stays bold, without the underline, in maroon.
-        movePointerTo(Form1->Panel4, QPoint(250, 180));
+        MovePointerTo(Form1->Panel4, QPoint(250, 180));
         QVERIFY(target->font().bold());
         QVERIFY(!target->font().underline());
-        QVERIFY2(pixelsIn(target, maroon) > 20,
-                 qPrintable(QString::number(pixelsIn(target, maroon))));
-        QCOMPARE(pixelsIn(target, red), 0);
+        QVERIFY2(PixelsIn(target, maroon) > 20,
+                 qPrintable(QString::number(PixelsIn(target, maroon))));
+        QCOMPARE(PixelsIn(target, red), 0);
         QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
-        QVERIFY(looksRegular(bystander));
+        QVERIFY(LooksRegular(bystander));
 
         // The window's own font is untouched, so no other label has changed either.
         QVERIFY(!Form1->font().bold());
-        QVERIFY(looksRegular(Form1->Label2));
+        QVERIFY(LooksRegular(Form1->Label2));
+    }
+
+    // The focused link wears its hovered look, so the keyboard user sees which link Enter opens;
+    // the pointer passing by does not take that away, and the focus leaving does not take away
+    // the look of a link the pointer still rests on.
+    void focusShowsOnALink_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("pointerRests");  // on the link, from before the focus comes
+        QTest::addColumn<bool>("pointerPasses"); // over the link and off it, while focused
+        QTest::addColumn<Look>("afterwards");    // once the focus has gone
+        Row("commissioner link", "Label8", false, false, Look::Visited);
+        Row("developer link", "Label1", false, false, Look::Visited);
+        Row("pointer passing over the focused link", "Label8", false, true, Look::Visited);
+        Row("pointer resting on it as the focus goes", "Label8", true, false, Look::Hovered);
+    }
+
+    void focusShowsOnALink() {
+        QFETCH(QString, link);
+        QFETCH(bool, pointerRests);
+        QFETCH(bool, pointerPasses);
+        QFETCH(Look, afterwards);
+        ShowAndSettle(Form2);
+        QVERIFY(ShowAbout());
+        QLabel* target = Link(link);
+        QLabel* other = target == Form1->Label8 ? Form1->Label1 : Form1->Label8;
+        const QPoint off(250, 180); // bare panel
+        PointerEntersAt(Form1->Panel4, off);
+        QCOMPARE(LookOf(target), Look::Regular);
+        if (pointerRests) {
+            MovePointerTo(target, target->rect().center());
+        }
+
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(LookOf(target), Look::Hovered);
+        QCOMPARE(LookOf(other), Look::Regular);
+        if (pointerPasses) {
+            MovePointerTo(target, target->rect().center());
+            MovePointerTo(Form1->Panel4, off);
+            QCOMPARE(LookOf(target), Look::Hovered);
+        }
+
+        Form1->Button1->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(LookOf(target), afterwards);
+        QCOMPARE(LookOf(other), Look::Regular);
     }
 
     void click_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("releaseAt"); // relative to the link's centre
         QTest::addColumn<QString>("opens");    // empty: nothing is opened
-        QTest::newRow("commissioner link")
-            << "Label8" << QPoint() << QStringLiteral("http://soil-lab.example.org/");
-        QTest::newRow("developer link, its home page without a path")
-            << "Label1" << QPoint() << QStringLiteral("http://www.example.com");
-        QTest::newRow("pressed on a link, released off it") << "Label8" << QPoint(0, 40) << "";
+        Row("commissioner link", "Label8", QPoint(),
+            QStringLiteral("http://soil-lab.example.org/"));
+        Row("developer link, its home page without a path", "Label1", QPoint(),
+            QStringLiteral("http://www.example.com"));
+        Row("pressed on a link, released off it", "Label8", QPoint(0, 40), "");
     }
 
     void click() {
         QFETCH(QString, name);
         QFETCH(QPoint, releaseAt);
         QFETCH(QString, opens);
-        QLabel* target = link(name);
-        showAndSettle(Form1);
+        QLabel* target = Link(name);
+        ShowAndSettle(Form1);
 
         const QPoint centre = target->rect().center();
         QTest::mousePress(target, Qt::LeftButton, {}, centre);
@@ -316,33 +349,27 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
-    // The calculator's About button: the calculator goes, the About window comes with the focus on
-    // its only control that takes it.
-    void aboutButton() {
-        showAndSettle(Form2);
-        QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-        settle();
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(QApplication::activeWindow(), Form1);
-        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
-    }
-
+    // About brings this window up in the calculator's place, with the focus on its way back.
     // Back and the close box both return to the calculator as it was left: the same texts in every
-    // field, the focus where it was, and no result computed again on the way.
-    void backToCalculator_data() {
+    // field, the focus where it was, and no result computed again on the way. Shown again, the
+    // window starts on its way back, wherever the focus was left in it.
+    void aboutAndBack_data() {
         QTest::addColumn<bool>("byCloseBox");
         QTest::addColumn<bool>("leftFromResultField");
-        QTest::newRow("Back, having clicked About") << false << false;
-        QTest::newRow("Back, focus left in a result field") << false << true;
-        QTest::newRow("close box, having clicked About") << true << false;
-        QTest::newRow("close box, focus left in a result field") << true << true;
+        QTest::addColumn<int>("tabs"); // in this window before leaving it
+        Row("Back, having clicked About", false, false, 0);
+        Row("Back, focus left in a result field", false, true, 0);
+        Row("close box, having clicked About", true, false, 0);
+        Row("close box, focus left in a result field", true, true, 0);
+        Row("close box, left on the commissioner link", true, false, 1);
+        Row("close box, left on the developer link", true, false, 2);
     }
 
-    void backToCalculator() {
+    void aboutAndBack() {
         QFETCH(bool, byCloseBox);
         QFETCH(bool, leftFromResultField);
-        showAndSettle(Form2);
+        QFETCH(int, tabs);
+        ShowAndSettle(Form2);
         const QList<TEdit*> fields{Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4,
                                    Form2->Edit5, Form2->Edit6, Form2->Edit7};
         // Valid trials, and results that do not follow from them: a result computed again on the
@@ -361,22 +388,29 @@ private slots:
             // Entering the field computes it; the texts are put back afterwards. Then a click
             // that leaves the focus where it is, in the field.
             Form2->Edit6->setFocus(Qt::TabFocusReason);
-            settle(); // the result is written from the event loop, after the focus change
+            Settle(); // the result is written from the event loop, after the focus change
             fill();
             focus = Form2->Edit6;
             Form2->Button2->click();
+            Settle();
         } else {
-            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+            Click(Form2->Button2);
         }
-        settle();
+        QVERIFY(!Form2->isVisible());
         QVERIFY(Form1->isVisible());
+        QCOMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        for (int i = 0; i < tabs; ++i) {
+            Key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget() == Form1->Button1, tabs == 0);
 
         if (byCloseBox) {
             QVERIFY(Form1->windowHandle()->close());
         } else {
-            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+            Click(Form1->Button1);
         }
-        settle();
+        Settle();
 
         QVERIFY(!Form1->isVisible());
         QVERIFY(Form2->isVisible());
@@ -385,8 +419,11 @@ private slots:
         for (qsizetype i = 0; i < fields.size(); ++i) {
             QCOMPARE(fields[i]->text(), texts[i]);
         }
+
+        QVERIFY(ShowAbout());
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
     }
 };
 
-QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+LL_SHELL_TEST_MAIN(TestForm1)
+#include "form1_test.moc"

@@ -1,18 +1,18 @@
 // Both windows as a screen reader and a keyboard user meet them: the accessible tree and its
 // names, the values it exposes and announces, the links as links, and every action from the keys.
 
-#include "app/regional_settings.h"
+#include "data_row.h"
+#include "shell/regional_settings.h"
 #include "shell_test_main.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "url_catcher.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
-#include <QDesktopServices>
-#include <QEnterEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -99,13 +99,8 @@ QWidget* Control(const QString& name) {
     return Controls().at(name);
 }
 
-QString NameOf(const QWidget* widget) {
-    for (const auto& [name, control] : Controls()) {
-        if (control == widget) {
-            return name;
-        }
-    }
-    return widget == nullptr ? QStringLiteral("(none)") : widget->metaObject()->className();
+QString FocusName() {
+    return NameOf(QApplication::focusWidget(), Controls());
 }
 
 QAccessibleInterface* Accessible(QObject* object) {
@@ -120,22 +115,6 @@ void Walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& nodes) {
             Walk(child, nodes);
         }
     }
-}
-
-// Lets the queued window-system events (exposure, activation) through; nothing here waits.
-void Settle() {
-    QCoreApplication::processEvents();
-}
-
-QWindow* FocusWindow() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->window()->windowHandle() : QGuiApplication::focusWindow();
-}
-
-// Keys go through the platform window, the way the user's keys arrive.
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(FocusWindow(), key, modifiers);
-    Settle();
 }
 
 // A key held down until the keyboard repeats it: the first press, then repeated releases and
@@ -155,65 +134,7 @@ void HoldKey(Qt::Key key) {
     send(QEvent::KeyRelease, false);
 }
 
-void Type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-// The calculator's About button, as the user reaches the About window.
-bool ShowAbout() {
-    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-    Settle();
-    return QApplication::activeWindow() == Form1;
-}
-
-void FillValidInputs() {
-    Form2->Edit1->setText(QStringLiteral("50"));
-    Form2->Edit2->setText(QStringLiteral("10"));
-    Form2->Edit3->setText(QStringLiteral("40"));
-    Form2->Edit4->setText(QStringLiteral("100"));
-}
-
-enum class Look { Regular, Hovered, Visited };
-
-// Whether the link, as it draws itself, paints a good many pixels in exactly this colour.
-bool DrawnIn(QLabel* link, const QColor& colour) {
-    const QImage image = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count > 20;
-}
-
-Look LookOf(QLabel* link) {
-    const QFont font = link->font();
-    if (font.bold() && font.underline() && DrawnIn(link, QColor(255, 0, 0))) {
-        return Look::Hovered;
-    }
-    if (font.bold() && !font.underline() && DrawnIn(link, QColor(128, 0, 0))) {
-        return Look::Visited;
-    }
-    return Look::Regular;
-}
-
-void MovePointerTo(QWidget* target, QPoint local) {
-    QTest::mouseMove(Form1->windowHandle(), target->mapTo(Form1, local));
-}
-
-// The pointer coming into the About window, as the window system reports it: without that
-// report Qt does not tell the widgets under the pointer that it has come, whatever it moves over.
-void PointerEntersAt(QWidget* target, QPoint local) {
-    const QPointF inWindow = target->mapTo(Form1, local);
-    QEnterEvent enter(inWindow, inWindow, Form1->mapToGlobal(inWindow));
-    QCoreApplication::sendEvent(Form1->windowHandle(), &enter);
-    MovePointerTo(target, local);
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Look)
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -242,8 +163,8 @@ private slots:
     // Whatever the keyboard can reach, a screen reader finds in the tree, by a name.
     void everyFocusableControlIsNamed_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("calculator") << "calculator";
-        QTest::newRow("About window") << "About window";
+        Row("calculator", "calculator");
+        Row("About window", "About window");
     }
 
     void everyFocusableControlIsNamed() {
@@ -262,7 +183,7 @@ private slots:
             if (!node->state().focusable) {
                 continue;
             }
-            const QString what = NameOf(qobject_cast<QWidget*>(node->object()));
+            const QString what = NameOf(qobject_cast<QWidget*>(node->object()), Controls());
             QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
             named.insert(node->object());
         }
@@ -285,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("description");
         const auto row = [](const char* control, QAccessible::Role role, const QString& name,
                             const QString& description = {}) {
-            QTest::newRow(control) << QString::fromLatin1(control) << role << name << description;
+            Row(control, QString::fromLatin1(control), role, name, description);
         };
         constexpr auto field = QAccessible::EditableText;
         constexpr auto button = QAccessible::Button;
@@ -321,33 +242,6 @@ private slots:
         }
     }
 
-    // The worked example typed and tabbed through: the results are there for a screen reader in
-    // both the ways it reads a field.
-    void workedChainIsExposed() {
-        QCOMPARE(QApplication::focusWidget(), Form2->Edit1);
-        for (const char* input : {"50", "10", "40", "100"}) {
-            Type(QString::fromLatin1(input));
-            Key(Qt::Key_Tab);
-        }
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form2->Edit7);
-
-        const std::pair<TEdit*, QString> results[] = {
-            {Form2->Edit5, QStringLiteral("-10")},
-            {Form2->Edit6, QStringLiteral("60")},
-            {Form2->Edit7, QStringLiteral("46.0205999132796")},
-        };
-        for (const auto& [edit, value] : results) {
-            QAccessibleInterface* node = Accessible(edit);
-            QCOMPARE(node->text(QAccessible::Value), value);
-            QAccessibleTextInterface* text = node->textInterface();
-            QVERIFY(text != nullptr);
-            QCOMPARE(text->characterCount(), value.size());
-            QCOMPARE(text->text(0, text->characterCount()), value);
-        }
-    }
-
     // A result written on entry is told to the screen reader as a change of the field's text, once,
     // and only after the reader has heard that the focus moved there: told of the new text first,
     // a screen reader takes it for a change of its own and never says the field's name. When the
@@ -356,25 +250,17 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("result");
-        QTest::newRow("slope, empty before") << "Edit5"
-                                             << ""
-                                             << "-10";
-        QTest::newRow("slope over an older result") << "Edit5"
-                                                    << "7"
-                                                    << "-10";
-        QTest::newRow("intercept") << "Edit6"
-                                   << ""
-                                   << "60";
-        QTest::newRow("liquid limit") << "Edit7"
-                                      << ""
-                                      << "46.0205999132796";
+        Row("slope, empty before", "Edit5", "", "-10");
+        Row("slope over an older result", "Edit5", "7", "-10");
+        Row("intercept", "Edit6", "", "60");
+        Row("liquid limit", "Edit7", "", "46.0205999132796");
     }
 
     void resultIsAnnounced() {
         QFETCH(QString, field);
         QFETCH(QString, before);
         QFETCH(QString, result);
-        FillValidInputs();
+        FillWorkedExample();
         auto* target = static_cast<TEdit*>(Control(field));
         QWidget* previous = Form2->Edit4;
         if (target != Form2->Edit5) {
@@ -417,8 +303,8 @@ private slots:
     void linksArePressableLinks_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("address");
-        QTest::newRow("commissioner link") << "Label8" << commissionerAddress;
-        QTest::newRow("developer link") << "Label1" << developerAddress;
+        Row("commissioner link", "Label8", commissionerAddress);
+        Row("developer link", "Label1", developerAddress);
     }
 
     void linksArePressableLinks() {
@@ -439,89 +325,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->Button1);
     }
 
-    // The About window's tab order: the way back first, then the links as they are read.
-    void tabReachesTheLinksAfterButton1() {
-        QVERIFY(ShowAbout());
-        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Back"));
-        QStringList forward;
-        for (int i = 0; i < 3; ++i) {
-            Key(Qt::Key_Tab);
-            forward << NameOf(QApplication::focusWidget());
+    // Tab and Shift+Tab lead round each window. In the calculator through the inputs and then the
+    // results in the order they depend on each other, then the buttons; in the About window from
+    // the way back to the links in the order they are read.
+    void tabOrder_data() {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("forward");
+        const QStringList calculator{"Edit2", "Edit3",   "Edit4",   "Edit5",   "Edit6",
+                                     "Edit7", "Button1", "Button4", "Button2", "Edit1"};
+        Row("calculator", false, "Edit1", calculator);
+        Row("About window", true, "Back", QStringList{"Label8", "Label1", "Back"});
+    }
+
+    void tabOrder() {
+        QFETCH(bool, about);
+        QFETCH(QString, start);
+        QFETCH(QStringList, forward);
+        if (about) {
+            QVERIFY(ShowAbout());
         }
-        QCOMPARE(forward, (QStringList{"Label8", "Label1", "Back"}));
+        QCOMPARE(FocusName(), start);
+        MessageBoxes boxes; // the calculator's results fail on the instruction sentences
+        QStringList visited;
+        for (qsizetype i = 0; i < forward.size(); ++i) {
+            Key(Qt::Key_Tab);
+            visited << FocusName();
+        }
+        QCOMPARE(visited, forward);
+
         QStringList backward;
-        for (int i = 0; i < 3; ++i) {
+        for (qsizetype i = 0; i < forward.size(); ++i) {
             Key(Qt::Key_Tab, Qt::ShiftModifier);
-            backward << NameOf(QApplication::focusWidget());
+            backward << FocusName();
         }
-        QCOMPARE(backward, (QStringList{"Label1", "Label8", "Back"}));
-    }
-
-    // Left by its close box with the focus on a link, the window starts on Button1 next time.
-    void aboutWindowStartsOnButton1_data() {
-        QTest::addColumn<int>("tabs");
-        QTest::newRow("left on the commissioner link") << 1;
-        QTest::newRow("left on the developer link") << 2;
-    }
-
-    void aboutWindowStartsOnButton1() {
-        QFETCH(int, tabs);
-        QVERIFY(ShowAbout());
-        for (int i = 0; i < tabs; ++i) {
-            Key(Qt::Key_Tab);
-        }
-        QVERIFY(QApplication::focusWidget() != Form1->Button1);
-        QVERIFY(Form1->windowHandle()->close());
-        Settle();
-        QCOMPARE(QApplication::activeWindow(), Form2);
-
-        QVERIFY(ShowAbout());
-        QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("Back"));
-    }
-
-    // The focused link wears its hovered look, so the keyboard user sees which link Enter opens;
-    // the pointer passing by does not take that away, and the focus leaving does not take away
-    // the look of a link the pointer still rests on.
-    void focusShowsOnALink_data() {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<bool>("pointerRests");  // on the link, from before the focus comes
-        QTest::addColumn<bool>("pointerPasses"); // over the link and off it, while focused
-        QTest::addColumn<Look>("afterwards");    // once the focus has gone
-        QTest::newRow("commissioner link") << "Label8" << false << false << Look::Visited;
-        QTest::newRow("developer link") << "Label1" << false << false << Look::Visited;
-        QTest::newRow("pointer passing over the focused link")
-            << "Label8" << false << true << Look::Visited;
-        QTest::newRow("pointer resting on it as the focus goes")
-            << "Label8" << true << false << Look::Hovered;
-    }
-
-    void focusShowsOnALink() {
-        QFETCH(QString, link);
-        QFETCH(bool, pointerRests);
-        QFETCH(bool, pointerPasses);
-        QFETCH(Look, afterwards);
-        QVERIFY(ShowAbout());
-        auto* target = qobject_cast<QLabel*>(Control(link));
-        QLabel* other = target == Form1->Label8 ? Form1->Label1 : Form1->Label8;
-        const QPoint off(250, 180); // bare panel
-        PointerEntersAt(Form1->Panel4, off);
-        QCOMPARE(LookOf(target), Look::Regular);
-        if (pointerRests) {
-            MovePointerTo(target, target->rect().center());
-        }
-
-        target->setFocus(Qt::TabFocusReason);
-        QCOMPARE(LookOf(target), Look::Hovered);
-        QCOMPARE(LookOf(other), Look::Regular);
-        if (pointerPasses) {
-            MovePointerTo(target, target->rect().center());
-            MovePointerTo(Form1->Panel4, off);
-            QCOMPARE(LookOf(target), Look::Hovered);
-        }
-
-        Form1->Button1->setFocus(Qt::BacktabFocusReason);
-        QCOMPARE(LookOf(target), afterwards);
-        QCOMPARE(LookOf(other), Look::Regular);
+        QStringList expected(forward.rbegin() + 1, forward.rend());
+        expected << forward.back();
+        QCOMPARE(backward, expected);
     }
 
     void keysOpenAFocusedLink_data() {
@@ -532,12 +372,9 @@ private slots:
         QTest::addColumn<QString>("address");
         const auto rows = [](const char* name, const char* link, int tabs, const QString& address) {
             const QString tag = QString::fromLatin1(name);
-            QTest::newRow(qPrintable(tag + ", Return"))
-                << link << tabs << Qt::Key_Return << false << address;
-            QTest::newRow(qPrintable(tag + ", keypad Enter"))
-                << link << tabs << Qt::Key_Enter << true << address;
-            QTest::newRow(qPrintable(tag + ", Space"))
-                << link << tabs << Qt::Key_Space << false << address;
+            Row(qPrintable(tag + ", Return"), link, tabs, Qt::Key_Return, false, address);
+            Row(qPrintable(tag + ", keypad Enter"), link, tabs, Qt::Key_Enter, true, address);
+            Row(qPrintable(tag + ", Space"), link, tabs, Qt::Key_Space, false, address);
         };
         rows("commissioner link", "Label8", 1, commissionerAddress);
         rows("developer link", "Label1", 2, developerAddress);
@@ -553,12 +390,12 @@ private slots:
         for (int i = 0; i < tabs; ++i) {
             Key(Qt::Key_Tab);
         }
-        QCOMPARE(NameOf(QApplication::focusWidget()), link);
+        QCOMPARE(FocusName(), link);
 
         Key(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
         QVERIFY(Form1->isVisible());
-        QCOMPARE(NameOf(QApplication::focusWidget()), link);
+        QCOMPARE(FocusName(), link);
     }
 
     void enterClicksAFocusedButton_data() {
@@ -567,8 +404,8 @@ private slots:
         QTest::addColumn<bool>("keypad");
         for (const char* button : {"Button1", "Button4", "Button2", "Back"}) {
             const QString name = QString::fromLatin1(button);
-            QTest::newRow(qPrintable(name + ", Return")) << name << Qt::Key_Return << false;
-            QTest::newRow(qPrintable(name + ", keypad Enter")) << name << Qt::Key_Enter << true;
+            Row(qPrintable(name + ", Return"), name, Qt::Key_Return, false);
+            Row(qPrintable(name + ", keypad Enter"), name, Qt::Key_Enter, true);
         }
     }
 
@@ -591,11 +428,11 @@ private slots:
     void heldKeyActsOnce_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("Return on About") << "Button2" << Qt::Key_Return;
-        QTest::newRow("Return on Back") << "Back" << Qt::Key_Return;
-        QTest::newRow("Return on Clear") << "Button4" << Qt::Key_Return;
-        QTest::newRow("Return on a link") << "Label8" << Qt::Key_Return;
-        QTest::newRow("Space on a link") << "Label8" << Qt::Key_Space;
+        Row("Return on About", "Button2", Qt::Key_Return);
+        Row("Return on Back", "Back", Qt::Key_Return);
+        Row("Return on Clear", "Button4", Qt::Key_Return);
+        Row("Return on a link", "Label8", Qt::Key_Return);
+        Row("Space on a link", "Label8", Qt::Key_Space);
     }
 
     void heldKeyActsOnce() {
@@ -626,37 +463,46 @@ private slots:
     }
 
     // Enter in a text field starts nothing: no button is the window's default, not even the one
-    // that last had the focus.
+    // that last had the focus. Nor does Escape close the window or clear the field.
     void enterInATextFieldClicksNothing_data() {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("asOpened"); // the instruction in Edit1, focused on activation
+        Row("Edit1 as the window opens", "Edit1", true);
         for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
-            QTest::newRow(field) << QString::fromLatin1(field);
+            Row(field, field, false);
         }
     }
 
     void enterInATextFieldClicksNothing() {
         QFETCH(QString, field);
-        FillValidInputs();
-        Form2->Edit5->setText(QStringLiteral("-10"));
-        Form2->Edit6->setText(QStringLiteral("60"));
-        // A button had the focus before: it must not have stayed a default button.
-        Form2->Button4->setFocus(Qt::TabFocusReason);
-        QWidget* target = Control(field);
-        target->setFocus(Qt::TabFocusReason);
+        QFETCH(bool, asOpened);
+        auto* target = static_cast<QLineEdit*>(Control(field));
+        if (!asOpened) {
+            FillWorkedExample();
+            Form2->Edit5->setText(QStringLiteral("-10"));
+            Form2->Edit6->setText(QStringLiteral("60"));
+            // A button had the focus before: it must not have stayed a default button.
+            Form2->Button4->setFocus(Qt::TabFocusReason);
+            target->setFocus(Qt::TabFocusReason);
+        }
         QCOMPARE(QApplication::focusWidget(), target);
+        Settle(); // a result field computes its result on entry, before the keys come
+        const QString text = target->text();
+        QVERIFY(!text.isEmpty());
 
         QSignalSpy exits(Form2->Button1, &QAbstractButton::clicked);
         QSignalSpy clears(Form2->Button4, &QAbstractButton::clicked);
         QSignalSpy abouts(Form2->Button2, &QAbstractButton::clicked);
         Key(Qt::Key_Return);
         Key(Qt::Key_Enter, Qt::KeypadModifier);
+        Key(Qt::Key_Escape);
         QCOMPARE(exits.count() + clears.count() + abouts.count(), 0);
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form1->isVisible());
         QCOMPARE(QApplication::focusWidget(), target);
-        QVERIFY(!static_cast<QLineEdit*>(target)->text().isEmpty());
+        QCOMPARE(target->text(), text);
     }
 };
 
 LL_SHELL_TEST_MAIN(TestAccessibility)
-#include "test_accessibility.moc"
+#include "accessibility_test.moc"

@@ -1,4 +1,4 @@
-#include "app/error_box.h"
+#include "shell/error_box.h"
 
 #include "calc/failures.h"
 

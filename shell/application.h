@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/regional_settings.h"
+#include "shell/regional_settings.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // The application object. Besides running the message loop it
-//  - is the boundary where failures that escape an event handler are caught and shown in the
-//    error box, after which the program carries on with the next event;
+//  - is the last boundary for failures: one that escapes an event handler is caught here and
+//    shown in the error box, after which the program carries on with the next event (the
+//    controls catch those of the program's own handlers before this, see RunHandler);
 //  - ends the loop when the main window closes, and only then: closing any other window just
 //    hides it;
 //  - refills the regional settings record when the system announces a locale change;
@@ -42,3 +44,9 @@ private:
     QString title_;
     QPointer<QWidget> mainWindow_;
 };
+
+// Runs one of the program's handlers where the control that reacts calls it, and shows a failure
+// it raises in the error box there, captioned with the application's title. Nothing unwinds
+// through Qt's own frames between the control and the application's dispatch: QtWidgets is built
+// without exceptions, and throwing through its event handlers is not supported.
+void RunHandler(const std::function<void()>& handler);

@@ -1,0 +1,170 @@
+#include "ui/controls.h"
+
+#include "shell/application.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <limits>
+
+namespace {
+
+// How a screen reader meets a link: in the role of a link, with a press action that opens it.
+class LinkAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<LinkLabel*>(widget())->press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+};
+
+QAccessibleInterface* LinkAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (auto* link = qobject_cast<LinkLabel*>(object)) {
+        return new LinkAccessible(link);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
+    : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max()); // QLineEdit would stop at 32767 characters
+    setLayoutDirection(direction);
+    // QLineEdit lays its text out in the direction of the text's first strong character, not in
+    // the widget's: a number would sit on the left of a right-to-left field and a Persian
+    // sentence on the right of a left-to-right one. The direction keys are the one public way to
+    // fix a field's reading order (and with it its alignment) whatever it holds.
+    QKeyEvent fix(QEvent::KeyPress,
+                  direction == Qt::RightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &fix);
+    // Set only now: text given to QLineEdit's constructor is laid out in the application's
+    // default font before the field takes the window's, which loads that font and its
+    // fallbacks for nothing.
+    setText(text);
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() != QEvent::FocusIn) {
+        return QLineEdit::event(event);
+    }
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool entered = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+                         reason == Qt::OtherFocusReason;
+    if (entered && !(reason == Qt::MouseFocusReason &&
+                     QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))) {
+        selectAll();
+    }
+    const bool result = QLineEdit::event(event);
+    // Queued, not called here: Qt tells assistive technology of the new focus only after this
+    // event, and a screen reader that hears of new text first takes it for a change of its own
+    // and never says the field's name. The call goes with the field if the field goes first.
+    if (entered && OnEnter) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (OnEnter) {
+                    RunHandler(OnEnter);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return result;
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false); // no default button: Enter starts nothing of the program's
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) {
+            RunHandler(OnClick);
+        }
+    });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // A held key clicks once, as Space does. The About and Back buttons swap the windows, and a
+    // repeat would click the button that has the focus in the other one, and so swap them back.
+    if (!event->isAutoRepeat()) {
+        click();
+    }
+}
+
+FittedLabel::FittedLabel(const QString& text, Qt::LayoutDirection direction, int edge, int top,
+                         QWidget* parent)
+    : QLabel(text, parent), edge_(edge), top_(top) {
+    SetReadingOrder(this, direction);
+    fit();
+}
+
+void FittedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fit();
+    }
+}
+
+void FittedLabel::fit() {
+    const QFontMetrics metrics = fontMetrics();
+    // horizontalAdvance rather than sizeHint(): a caption may end in blanks, and they are part of
+    // its width.
+    const int width = metrics.horizontalAdvance(text());
+    const int left = layoutDirection() == Qt::RightToLeft ? edge_ - width : edge_;
+    setGeometry(left, top_, width, metrics.height());
+}
+
+LinkLabel::LinkLabel(const QString& text, int left, int top, QWidget* parent)
+    : FittedLabel(text, Qt::LeftToRight, left, top, parent) {
+    // Before anything asks for the link's interface, so that a screen reader is never handed a
+    // plain label for it. A factory is installed once; doing it again for a later link changes
+    // nothing.
+    QAccessible::installFactory(LinkAccessibleFactory);
+    // Tab reaches it, but a click leaves the focus where it was: the click opens the page, and
+    // the link has nothing more to offer the pointer.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::press() {
+    emit pressed();
+}
+
+QFrame* Panel(QWidget* parent, int x, int y, int w, int h) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(x, y, w, h);
+    return panel;
+}
+
+void SetReadingOrder(QLabel* label, Qt::LayoutDirection direction) {
+    label->setTextFormat(Qt::PlainText);
+    label->setLayoutDirection(direction);
+    // Absolute, so that a right-to-left label draws against its right edge and a left-to-right one
+    // against its left edge, whatever the label's own direction would make of "leading".
+    label->setAlignment((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignAbsolute | Qt::AlignTop);
+}
