@@ -1,5 +1,5 @@
 #include "calc/power_of_ten_table.h"
-#include "test_text.h"
+#include "extended_bits.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

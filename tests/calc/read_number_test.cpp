@@ -1,6 +1,6 @@
 #include "calc/failures.h"
 #include "calc/read_number.h"
-#include "test_text.h"
+#include "extended_bits.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "calc/write_number.h"
-#include "test_text.h"
+#include "extended_bits.h"
 #include "tests/support/reference_text.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers for tests that compare the library's UTF-16 texts and extended values.
+// Extended values compared bit for bit in the calc tests.
 
 #include "calc/extended.h"
 
