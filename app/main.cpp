@@ -3,6 +3,7 @@
 #include "calc/arithmetic_environment.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/qt_translations.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -32,6 +33,7 @@ int main() {
     RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
     Application application(regional);
     application.setWindowIcon(ProgramIcon());
+    InstallQtTranslations(application);
     // Lets Wayland compositors tie the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.LiquidLimit"));
 
