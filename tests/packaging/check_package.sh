@@ -39,13 +39,21 @@ grep -q 'libgtest\|libbenchmark' <<<"$depends" && fail "test libraries among the
 # Without the Wayland platform plugin a Wayland-only session cannot start the program.
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "qt6-wayland is not recommended"
 
+# glibc's FORTIFY checks need the optimiser, so the sanitize preset's unoptimised Debug build
+# goes without them (cmake/DebianBuildFlags.cmake); only there is their absence no fault.
+unfortified_lintian=() unfortified_check=()
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' CMakeCache.txt; then
+    unfortified_lintian=(--suppress-tags hardening-no-fortify-functions)
+    unfortified_check=(--nofortify)
+fi
+
 # Everything lintian has to say, down to its pedantic tags, counts against the package. It is
 # asked as a user: as root it adds a note of its own to the output.
 lintian_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
 [ "$(id -u)" -eq 0 ] || lintian_user=()
 cp "$deb" "$work/lintian.deb" && chmod a+r "$work/lintian.deb" && chmod a+rx "$work"
 if ! lintian_output=$("${lintian_user[@]}" lintian -EvIL +pedantic --fail-on error,warning,info,pedantic \
-                      "$work/lintian.deb" 2>&1); then
+                      "${unfortified_lintian[@]}" "$work/lintian.deb" 2>&1); then
     echo "$lintian_output"
     fail "lintian finds fault with the package"
 fi
@@ -61,7 +69,7 @@ program=$work/root/usr/bin/liquidlimit
 file -b "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file -b "$program")"
 readelf -d "$program" | grep -q 'R\(UN\)\?PATH' && fail "the program has a library search path of its own"
 # Bookworm's dpkg-buildflags has no control-flow protection to give, so its absence is no fault.
-hardening-check --nocfprotection "$program" || fail "the program is not hardened"
+hardening-check --nocfprotection "${unfortified_check[@]}" "$program" || fail "the program is not hardened"
 
 # What apt installs is decided against a dpkg status file of our own, so the answer is the one a
 # freshly installed machine gets, not this build machine with its development packages. apt only
