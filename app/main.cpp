@@ -1,5 +1,6 @@
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
+#include "shell/qt_translations.h"
 #include "shell/regional_settings.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -32,6 +33,7 @@ int main() {
     RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
     Application application(regional);
     application.setWindowIcon(ProgramIcon());
+    InstallQtTranslations(application);
     // Lets Wayland compositors tie the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.LiquidLimit"));
 

@@ -239,8 +239,10 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    hide();
+    // The About window comes up while the calculator is still up: a Wayland compositor is told
+    // a window's parent only when the window is shown, and only a parent that is up can be named.
     Show(Form1);
+    hide();
 }
 
 void TForm2::Button4Click() {

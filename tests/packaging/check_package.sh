@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build tree and checks what a user would get from
-# it: the files in their places, the run-time dependencies, valid launcher and metainfo, and
-# what apt really installs with it on a machine that has nothing but Qt's run-time libraries.
+# it: the files in their places, the run-time dependencies, valid launcher and metainfo, a
+# stripped and hardened program, lintian's verdict, and what apt really installs with it on a
+# machine that has nothing but Qt's run-time libraries.
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d)
@@ -20,7 +21,12 @@ for path in ./usr/bin/liquidlimit \
             ./usr/share/metainfo/org.example.LiquidLimit.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.example.LiquidLimit.svg \
             ./usr/share/icons/hicolor/48x48/apps/org.example.LiquidLimit.png \
-            ./usr/share/icons/hicolor/256x256/apps/org.example.LiquidLimit.png; do
+            ./usr/share/icons/hicolor/22x22/apps/org.example.LiquidLimit.png \
+            ./usr/share/icons/hicolor/256x256/apps/org.example.LiquidLimit.png \
+            ./usr/share/icons/hicolor/512x512/apps/org.example.LiquidLimit.png \
+            ./usr/share/man/man1/liquidlimit.1.gz \
+            ./usr/share/doc/liquidlimit/copyright \
+            ./usr/share/doc/liquidlimit/changelog.gz; do
     grep -qx "$path" <<<"$contents" || fail "missing $path"
 done
 
@@ -30,12 +36,40 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "no dependency on $dep"
 done
 grep -q 'libgtest\|libbenchmark' <<<"$depends" && fail "test libraries among the dependencies"
+# Without the Wayland platform plugin a Wayland-only session cannot start the program.
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "qt6-wayland is not recommended"
+
+# glibc's FORTIFY checks need the optimiser, so the sanitize preset's unoptimised Debug build
+# goes without them (cmake/DebianBuildFlags.cmake); only there is their absence no fault.
+unfortified_lintian=() unfortified_check=()
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' CMakeCache.txt; then
+    unfortified_lintian=(--suppress-tags hardening-no-fortify-functions)
+    unfortified_check=(--nofortify)
+fi
+
+# Everything lintian has to say, down to its pedantic tags, counts against the package. It is
+# asked as a user: as root it adds a note of its own to the output.
+lintian_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
+[ "$(id -u)" -eq 0 ] || lintian_user=()
+cp "$deb" "$work/lintian.deb" && chmod a+r "$work/lintian.deb" && chmod a+rx "$work"
+if ! lintian_output=$("${lintian_user[@]}" lintian -EvIL +pedantic --fail-on error,warning,info,pedantic \
+                      "${unfortified_lintian[@]}" "$work/lintian.deb" 2>&1); then
+    echo "$lintian_output"
+    fail "lintian finds fault with the package"
+fi
+echo "lintian: ${lintian_output:-no tags}"
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/org.example.LiquidLimit.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.example.LiquidLimit.metainfo.xml"
 grep -q '^Exec=liquidlimit$' "$work/root/usr/share/applications/org.example.LiquidLimit.desktop" ||
     fail "launcher does not start liquidlimit"
+
+program=$work/root/usr/bin/liquidlimit
+file -b "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file -b "$program")"
+readelf -d "$program" | grep -q 'R\(UN\)\?PATH' && fail "the program has a library search path of its own"
+# Bookworm's dpkg-buildflags has no control-flow protection to give, so its absence is no fault.
+hardening-check --nocfprotection "${unfortified_check[@]}" "$program" || fail "the program is not hardened"
 
 # What apt installs is decided against a dpkg status file of our own, so the answer is the one a
 # freshly installed machine gets, not this build machine with its development packages. apt only

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the package for real on a Debian 12 that has just been bootstrapped, with Qt's
 # run-time libraries installed first the way a person would install them, and looks at what
-# came: the condensed face the windows are laid out for, and a program that starts. Slower than
+# came: the condensed face the windows are laid out for, and a program that starts, headless,
+# on an X server (with the window class its launcher names) and, through the recommended
+# qt6-wayland, on a Wayland compositor (with the launcher's id). The X server and the compositor
+# run on this machine, started and ended by this script; the program in the new root reaches
+# them through their sockets. Slower than
 # the simulation in check_package.sh and needs root and the Debian mirror, so it is run by
 # `./dev fresh-install`, not by the test suite.
 set -euo pipefail
@@ -10,7 +14,12 @@ build_dir=$(realpath "$1")
 
 work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
 root=$work/root
+servers=()
 cleanup() {
+    for pid in "${servers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     mountpoint -q "$root/proc" && umount "$root/proc"
     rm -rf "$work"
 }
@@ -53,9 +62,54 @@ echo "face: $(in_root dpkg-query -S "$face")"
 
 # The program has no option that makes it exit, so it counts as started if it is still running
 # when the timeout ends it; a missing library or platform plugin ends it before that.
-status=0
-in_root env QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/liquidlimit >"$work/run.log" 2>&1 ||
-    status=$?
-[ "$status" -eq 124 ] || { cat "$work/run.log"; fail "liquidlimit ended with status $status"; }
-echo "liquidlimit started and kept running"
+# started_on NAME ENV...: runs the program in the root with the environment given.
+started_on() {
+    local name=$1 status=0
+    shift
+    in_root env "$@" timeout 5 /usr/bin/liquidlimit >"$work/run-$name.log" 2>&1 || status=$?
+    [ "$status" -eq 124 ] || { cat "$work/run-$name.log"; fail "liquidlimit on $name ended with status $status"; }
+    echo "liquidlimit started on $name and kept running"
+}
+started_on offscreen QT_QPA_PLATFORM=offscreen
+
+# X11: the program's windows carry the class the launcher's StartupWMClass names. The X server
+# listens on its abstract socket, which the root shares with this machine.
+launcher=$root/usr/share/applications/org.example.LiquidLimit.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
+[ -n "$wm_class" ] || fail "the launcher names no window class"
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do DISPLAY=$display xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/liquidlimit >"$work/run-x11.log" 2>&1 &
+program=$!
+classes=
+for _ in $(seq 100); do
+    for window in $(DISPLAY=$display xdotool search --all --onlyvisible --name . 2>/dev/null); do
+        classes+=$(DISPLAY=$display xprop -id "$window" WM_CLASS 2>/dev/null)$'\n'
+    done
+    [ -n "$classes" ] && break
+    sleep 0.1
+done
+kill "$program" 2>/dev/null || { cat "$work/run-x11.log"; fail "liquidlimit on X11 ended early"; }
+wait "$program" 2>/dev/null || true
+echo "X11 window class: $classes"
+grep -q "= \"$wm_class\", \"$wm_class\"\$" <<<"$classes" ||
+    fail "no window of class $wm_class, which the launcher's StartupWMClass names"
+
+# Wayland, through qt6-wayland, which apt brought as a recommendation. The compositor's socket
+# is made inside the root; the compositor logs the requests it receives.
+dpkg-query --root="$root" -W -f='${Version}' qt6-wayland >/dev/null 2>&1 ||
+    fail "qt6-wayland, recommended by the package, was not installed"
+runtime=/tmp/wayland-runtime
+mkdir -m 700 "$root$runtime"
+XDG_RUNTIME_DIR=$root$runtime WAYLAND_DEBUG=server \
+    weston --backend=headless-backend.so --socket=wayland-0 --idle-time=0 --no-config \
+    >"$work/weston.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do [ -S "$root$runtime/wayland-0" ] && break; sleep 0.1; done
+started_on wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
+app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/weston.log" | sort -u)
+echo "Wayland app id: $app_ids"
+[ "$app_ids" = "$(basename "$launcher" .desktop)" ] || fail "the windows do not carry the launcher's id"
 echo "fresh install passed"

@@ -1,0 +1,128 @@
+// Qt's own texts in the windows under a Persian interface language: the menu a field opens and
+// the error box's button speak Persian, while the failure messages stay English and the windows
+// keep the direction they are drawn in.
+
+#include "calc/failures.h"
+#include "shell/error_box.h"
+#include "shell/qt_translations.h"
+#include "shell_test_main.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// An action's caption as the menu draws it, without the shortcut set off after the tab.
+QString Caption(const QAction* action) {
+    return action->text().section(u'\t', 0, 0);
+}
+
+} // namespace
+
+class TestQtTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fieldMenu_data();
+    void fieldMenu();
+    void errorBox();
+    void windowsKeepTheirDirection();
+
+private:
+    QStringList menuCaptions_;
+};
+
+void TestQtTranslations::initTestCase() {
+    InstallQtTranslations(*QCoreApplication::instance());
+}
+
+void TestQtTranslations::init() {
+    Form2 = new TForm2(TestRegionalSettings());
+    Form1 = new TForm1(Form2);
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+}
+
+void TestQtTranslations::cleanup() {
+    delete Form2;
+}
+
+void TestQtTranslations::fieldMenu_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("persian");
+    QTest::newRow("undo") << "&Undo" << QStringLiteral(u"&بازگردانی");
+    QTest::newRow("redo") << "&Redo" << QStringLiteral(u"باز&انجام");
+    QTest::newRow("cut") << "Cu&t" << QStringLiteral(u"ب&رش");
+    QTest::newRow("copy") << "&Copy" << QStringLiteral(u"&کپی");
+    QTest::newRow("paste") << "&Paste" << QStringLiteral(u"&چسباندن");
+    QTest::newRow("delete") << "Delete" << QStringLiteral(u"حذف");
+    QTest::newRow("select all") << "Select All" << QStringLiteral(u"انتخاب همه");
+}
+
+// The menu the field really opens for a right click, read while it is up.
+void TestQtTranslations::fieldMenu() {
+    QFETCH(QString, english);
+    QFETCH(QString, persian);
+
+    QLineEdit* field = Form2->Edit1;
+    const QPoint inside = field->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+    QApplication::sendEvent(field, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            captions << Caption(action);
+        }
+    }
+    menu->close();
+
+    QVERIFY2(captions.contains(persian), qPrintable(captions.join(u", ")));
+    QVERIFY2(!captions.contains(english), qPrintable(captions.join(u", ")));
+}
+
+void TestQtTranslations::errorBox() {
+    QString button;
+    QString message;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        button = box->button(QMessageBox::Ok)->text();
+        message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        direction = box->layoutDirection();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ErrorBox(calc::EOverflow(), QStringLiteral("Caption"));
+
+    QCOMPARE(button, QStringLiteral(u"تأیید"));
+    QCOMPARE(message, QStringLiteral("Floating point overflow."));
+    QCOMPARE(direction, Qt::LeftToRight);
+}
+
+// A right-to-left translation turns an application whose direction is left to Qt right to left.
+void TestQtTranslations::windowsKeepTheirDirection() {
+    QCOMPARE(Form2->layoutDirection(), Qt::LeftToRight);
+    Form2->Button2Click();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QCOMPARE(Form1->layoutDirection(), Qt::LeftToRight);
+    Form1->Button1Click();
+}
+
+LL_SHELL_TEST_MAIN(TestQtTranslations)
+#include "qt_translations_test.moc"
