@@ -261,6 +261,8 @@ void TestShell::errorBoxReadsLeftToRight_data() {
                            << "'abc'";
     QTest::newRow("empty") << ""
                            << "''";
+    // Drawn shortened in the middle, still as one sentence.
+    QTest::newRow("a million Persian characters") << u"خاک 50 "_qs.repeated(142'858) << quote;
 }
 
 void TestShell::errorBoxReadsLeftToRight() {

@@ -1,0 +1,82 @@
+// Huge field texts and long sessions: a field has no length limit, so the error box must come up
+// fitted to the screen whatever it quotes, and Clear must let go of what it cleared.
+
+#include "app/error_box.h"
+#include "calc/failures.h"
+#include "shell_test_main.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+struct ShownBox {
+    QRect frame;
+    QRect okButton;
+    QRect screen;
+    QString spoken;
+    QString copied; // what Ctrl+C in the box puts on the clipboard
+};
+
+ShownBox ShowErrorBox(const calc::Failure& failure) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        shown.frame = box->frameGeometry();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        shown.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        shown.screen = box->screen()->availableGeometry();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown.spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        shown.copied = QGuiApplication::clipboard()->text();
+        ok->click();
+    });
+    ErrorBox(failure, QStringLiteral("Caption"));
+    return shown;
+}
+
+} // namespace
+
+class TestBigTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxFitsTheScreen_data();
+    void errorBoxFitsTheScreen();
+};
+
+void TestBigTexts::errorBoxFitsTheScreen_data() {
+    QTest::addColumn<QString>("field");
+    constexpr qsizetype million = 1'000'000;
+    // Word wrap broke a field of blanks into thousands of lines.
+    QTest::newRow("blanks") << QString(million, QChar(u' '));
+    QTest::newRow("one long word") << QString(million, QChar(u'7'));
+    QTest::newRow("Persian words") << u"درصد رطوبت "_qs.repeated(million / 11);
+    QTest::newRow("line breaks") << u"5\n"_qs.repeated(million / 2);
+    QTest::newRow("short, shown whole") << u"خاک 50"_qs;
+}
+
+// The box comes up within the screen with its OK button on it, and the whole message is still
+// there: for a screen reader and for Ctrl+C, which copies the message itself.
+void TestBigTexts::errorBoxFitsTheScreen() {
+    QFETCH(QString, field);
+    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    const QString message = u"'"_qs + field + u"' is not a valid floating point value."_qs;
+    QVERIFY(shown.screen.contains(shown.frame));
+    QVERIFY(shown.screen.contains(shown.okButton));
+    QVERIFY(shown.spoken == message); // not QCOMPARE: it would print a million characters
+    QVERIFY(shown.copied == message);
+}
+
+LL_SHELL_TEST_MAIN(TestBigTexts)
+
+#include "test_big_texts.moc"
