@@ -1,5 +1,6 @@
 #include "ui/form2.h"
 
+#include "app/freed_memory.h"
 #include "app/regional_settings.h"
 #include "calc/flow_curve.h"
 #include "ui/accessibility.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
+#include <QTimer>
 #include <limits>
 #include <string_view>
 
@@ -321,7 +323,12 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::Button4Click() {
+    // setText, not clear(): clear() is an edit that can be undone, so every character it removes
+    // would stay in the field's undo history, beside every one pasted before. A session of pastes
+    // and clears would grow without end; setText starts the field's history afresh.
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
-        edit->clear();
+        edit->setText(QString());
     }
+    // Once the fields have been drawn again and have let go of the old texts' layouts.
+    QTimer::singleShot(0, this, GiveBackFreedMemory);
 }

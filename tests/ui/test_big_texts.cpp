@@ -4,6 +4,8 @@
 #include "app/error_box.h"
 #include "calc/failures.h"
 #include "shell_test_main.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -52,6 +54,7 @@ class TestBigTexts : public QObject {
 private slots:
     void errorBoxFitsTheScreen_data();
     void errorBoxFitsTheScreen();
+    void clearForgetsWhatItCleared();
 };
 
 void TestBigTexts::errorBoxFitsTheScreen_data() {
@@ -75,6 +78,30 @@ void TestBigTexts::errorBoxFitsTheScreen() {
     QVERIFY(shown.screen.contains(shown.okButton));
     QVERIFY(shown.spoken == message); // not QCOMPARE: it would print a million characters
     QVERIFY(shown.copied == message);
+}
+
+// Clear empties the fields and what they remember: undo afterwards brings nothing back, neither
+// the cleared text nor what was typed or pasted before it.
+void TestBigTexts::clearForgetsWhatItCleared() {
+    TForm2 form(TestRegionalSettings());
+    Form2 = &form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QGuiApplication::clipboard()->setText(QStringLiteral("4242"));
+    for (TEdit* field : {form.Edit1, form.Edit3, form.Edit5}) {
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(field, QStringLiteral("50"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(field->isUndoAvailable());
+    }
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    for (TEdit* field : {form.Edit1, form.Edit3, form.Edit5}) {
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!field->isUndoAvailable());
+    }
+    Form2 = nullptr;
 }
 
 LL_SHELL_TEST_MAIN(TestBigTexts)
