@@ -99,9 +99,8 @@ void BoxFromHugeField(TForm2& form, qsizetype length) {
     form.Edit3->setText(QString());
 }
 
-void KeysInHugeField(TForm2& form, qsizetype length) {
-    TEdit* field = form.Edit1; // a right-to-left field, the direction the program forces
-    field->setText(QStringLiteral(u"خاک 50.25 ").repeated(length / 10));
+void KeysInHugeField(TEdit* field, const QString& pattern, qsizetype length) {
+    field->setText(pattern.repeated(length / pattern.size()));
     field->setFocus(Qt::OtherFocusReason);
     field->end(false);
     QCoreApplication::processEvents();
@@ -164,11 +163,22 @@ int main(int argc, char* argv[]) {
             BoxFromHugeField(*form, length);
         }
     }
-    std::printf("Keys at the end of a right-to-left field of Persian words and numbers\n");
-    for (const qsizetype length :
-         {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000), qsizetype(10'000'000)}) {
-        if (length <= qsizetype(std::pow(10, maxExponent))) {
-            KeysInHugeField(*form, length);
+    struct Field {
+        const char* what;
+        TEdit* field;
+        QString pattern;
+    };
+    const Field fields[] = {
+        {"the right-to-left Edit1 holding Persian words and numbers", form->Edit1,
+         QStringLiteral(u"خاک 50.25 ")},
+        {"the left-to-right Edit3 holding digits", form->Edit3, QStringLiteral("1234567890")}};
+    for (const Field& field : fields) {
+        std::printf("Keys at the end of %s\n", field.what);
+        for (const qsizetype length :
+             {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000), qsizetype(10'000'000)}) {
+            if (length <= qsizetype(std::pow(10, maxExponent))) {
+                KeysInHugeField(field.field, field.pattern, length);
+            }
         }
     }
     std::printf("Resident memory, pasting 1 Mi characters into two fields, then Clear\n");
