@@ -51,7 +51,9 @@ ShownBox ShowErrorBox(const calc::Failure& failure) {
         shown.screen = box->screen()->availableGeometry();
         shown.spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        // To the control with the focus, the OK button, as the keyboard sends it.
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
         shown.copied = QGuiApplication::clipboard()->text();
         ok->click();
     });
