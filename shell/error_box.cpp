@@ -1,11 +1,18 @@
 #include "shell/error_box.h"
 
 #include "calc/failures.h"
+#include "shell/message_shortening.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,22 +48,69 @@ QString Isolated(QStringView text) {
 }
 
 // What the box draws: the English sentence as a left-to-right paragraph, whatever its first
-// strong character, with the quoted text isolated. Only the drawing gets the controls; the
-// message itself is what a screen reader is given.
-QString DrawnText(const QString& text, calc::Failure::Quote quote) {
+// strong character, with the quoted text isolated and, past `kept` units at either end,
+// shortened in the middle. Only the drawing gets the controls and the cut; the message itself
+// is what a screen reader is given and what Ctrl+C copies.
+QString DrawnText(const QString& text, calc::Failure::Quote quote, qsizetype kept) {
     if (quote.length == 0) {
         return text;
     }
     const auto offset = qsizetype(quote.offset);
     const auto length = qsizetype(quote.length);
+    const QStringView after = QStringView(text).sliced(offset + length);
     QString drawn;
-    drawn.reserve(text.size() + 4);
     drawn += QChar(leftToRightMark);
     drawn += QStringView(text).first(offset);
-    drawn += Isolated(QStringView(text).sliced(offset, length));
-    drawn += QStringView(text).sliced(offset + length);
+    drawn += Isolated(ShortenedInTheMiddle(QStringView(text).sliced(offset, length), kept));
+    drawn += after;
     return drawn;
 }
+
+// The drawn text for a box on `screen` in `font`: as much of the quoted text as leaves the
+// message within the width the box gives it and at most half the screen high. A field has
+// no length limit, and a box that laid out millions of characters would take minutes to appear
+// and reach far below the screen, its OK button with it.
+QString FittedDrawnText(const QString& text, calc::Failure::Quote quote, const QFont& font,
+                        const QScreen* screen) {
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    // QMessageBox wraps a long message at half the screen's width, at most 500 pixels, less its
+    // icon and margins.
+    const int width = std::max(100, std::min(available.width() / 2, 500) - 120);
+    const QFontMetrics metrics(font);
+    // A word too long for the line is not broken: it widens the box instead.
+    const auto fits = [&](const QString& drawn) {
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, drawn);
+        return bounds.width() <= width && bounds.height() <= available.height() / 2;
+    };
+    qsizetype kept = 160;
+    QString drawn = DrawnText(text, quote, kept);
+    while (kept > 4 && !fits(drawn)) {
+        kept /= 2;
+        drawn = DrawnText(text, quote, kept);
+    }
+    return drawn;
+}
+
+// Ctrl+C in a message box copies what it draws; here that may be shortened and carries direction
+// controls, so the box copies the message itself instead.
+class MessageCopy final : public QObject {
+public:
+    MessageCopy(QString message, QObject* parent) : QObject(parent), message_(std::move(message)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(message_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString message_;
+};
 
 } // namespace
 
@@ -78,10 +132,14 @@ void ErrorBox(const calc::Failure& failure, const QString& caption) {
     box.setLayoutDirection(Qt::LeftToRight);
     // A field's text is shown as typed: "<b>" in it is not markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(DrawnText(text, failure.quote()));
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
+    box.setText(FittedDrawnText(text, failure.quote(),
+                                label != nullptr ? label->font() : box.font(), screen));
+    if (label != nullptr) {
         label->setAccessibleName(text);
     }
+    box.installEventFilter(new MessageCopy(text, &box));
     box.exec();
 
     if (active != nullptr && active->isVisible()) {

@@ -75,10 +75,11 @@ void OpenAddress(const QString& address) {
 } // namespace
 
 TForm1::TForm1(QWidget* owner)
-    // A dialog rather than a plain window: only dialogs are marked as transient for their owner
-    // (WM_TRANSIENT_FOR on X11), and window managers keep such windows off the taskbar. It is still
-    // a window of its own, so it stays up while the calculator is hidden.
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A plain window, not a dialog: the calculator is hidden while this window is up, so this one
+    // must take the program's place on the taskbar. A dialog is marked as transient for its owner
+    // (WM_TRANSIENT_FOR on X11) and kept off the taskbar; minimised, it would leave the program
+    // with no window a user could reach. Each window is listed while it is the one shown.
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     Form1 = this;
     InstallAccessibility();

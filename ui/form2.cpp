@@ -1,6 +1,7 @@
 #include "ui/form2.h"
 
 #include "calc/flow_curve.h"
+#include "shell/freed_memory.h"
 #include "shell/regional_settings.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTime>
+#include <QTimer>
 #include <string_view>
 
 TForm2* Form2 = nullptr;
@@ -246,9 +248,14 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::Button4Click() {
+    // setText, not clear(): clear() is an edit that can be undone, so every character it removes
+    // would stay in the field's undo history, beside every one pasted before. A session of pastes
+    // and clears would grow without end; setText starts the field's history afresh.
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
-        edit->clear();
+        edit->setText(QString());
     }
+    // Once the fields have been drawn again and have let go of the old texts' layouts.
+    QTimer::singleShot(0, this, GiveBackFreedMemory);
 }
 
 void Show(TForm2* window) {

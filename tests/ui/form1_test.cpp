@@ -127,12 +127,13 @@ private slots:
         QVERIFY(Form1->minimumSize() != Form1->maximumSize());
     }
 
-    // The window belongs to the calculator: gone with it, kept off the taskbar as its dialog, and
-    // still free to stay up while the calculator is hidden.
+    // The window belongs to the calculator: gone with it, and free to stay up while the
+    // calculator is hidden, as a window of its own rather than a dialog (what a taskbar makes of
+    // it is taskbar_test's).
     void belongsToCalculator() {
         ShowAndSettle(Form2);
         ShowAndSettle(Form1);
-        QCOMPARE(Form1->windowType(), Qt::Dialog);
+        QCOMPARE(Form1->windowType(), Qt::Window);
         QCOMPARE(Form1->windowHandle()->transientParent(), Form2->windowHandle());
 
         Form2->hide();

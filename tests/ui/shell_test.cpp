@@ -278,6 +278,8 @@ void TestShell::errorBoxReadsLeftToRight_data() {
     Row("markup is text", "<b>50</b>", "'<b>50</b>'");
     Row("Latin", "abc", "'abc'");
     Row("empty", "", "''");
+    // Drawn shortened in the middle, still as one sentence.
+    Row("a million Persian characters", u"خاک 50 "_qs.repeated(142'858), quote);
 }
 
 void TestShell::errorBoxReadsLeftToRight() {

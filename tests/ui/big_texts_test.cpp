@@ -1,0 +1,130 @@
+// Huge field texts and long sessions: a field has no length limit, so the error box must come up
+// fitted to the screen whatever it quotes, and Clear must let go of what it cleared.
+
+#include "calc/failures.h"
+#include "shell/error_box.h"
+#include "shell_test_main.h"
+#include "ui/controls.h"
+#include "ui/form2.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+class PaintWatch : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        seen = seen || event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct ShownBox {
+    QRect frame;
+    QRect okButton;
+    QRect screen;
+    QString spoken;
+    QString copied; // what Ctrl+C in the box puts on the clipboard
+};
+
+ShownBox ShowErrorBox(const calc::Failure& failure) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        // Measured as the user first sees it: once its message has been painted.
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        PaintWatch painted;
+        label->installEventFilter(&painted);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.seen, 100000);
+        shown.frame = box->frameGeometry();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        shown.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        shown.screen = box->screen()->availableGeometry();
+        shown.spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        QGuiApplication::clipboard()->clear();
+        // To the control with the focus, the OK button, as the keyboard sends it.
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
+        shown.copied = QGuiApplication::clipboard()->text();
+        ok->click();
+    });
+    ErrorBox(failure, QStringLiteral("Caption"));
+    return shown;
+}
+
+} // namespace
+
+class TestBigTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxFitsTheScreen_data();
+    void errorBoxFitsTheScreen();
+    void clearForgetsWhatItCleared();
+};
+
+void TestBigTexts::errorBoxFitsTheScreen_data() {
+    QTest::addColumn<QString>("field");
+    constexpr qsizetype million = 1'000'000;
+    // Word wrap broke a field of blanks into thousands of lines.
+    QTest::newRow("blanks") << QString(million, QChar(u' '));
+    QTest::newRow("one long word") << QString(million, QChar(u'7'));
+    QTest::newRow("Persian words") << u"درصد رطوبت "_qs.repeated(million / 11);
+    QTest::newRow("line breaks") << u"5\n"_qs.repeated(million / 2);
+    QTest::newRow("short, shown whole") << u"خاک 50"_qs;
+}
+
+// The box comes up within the screen with its OK button on it, and the whole message is still
+// there: for a screen reader and for Ctrl+C, which copies the message itself.
+void TestBigTexts::errorBoxFitsTheScreen() {
+    QFETCH(QString, field);
+    // Over the calculator, as the program shows it, in the calculator's face.
+    TForm2 form(TestRegionalSettings());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    const QString message = u"'"_qs + field + u"' is not a valid floating point value."_qs;
+    // Where the box stands is the window system's business (here the calculator itself does not
+    // fit Qt's headless screen); its size is the box's.
+    QVERIFY(shown.frame.width() <= shown.screen.width());
+    QVERIFY(shown.frame.height() <= shown.screen.height());
+    QVERIFY(shown.frame.contains(shown.okButton));
+    QVERIFY(shown.spoken == message); // not QCOMPARE: it would print a million characters
+    QVERIFY(shown.copied == message);
+}
+
+// Clear empties the fields and what they remember: undo afterwards brings nothing back, neither
+// the cleared text nor what was typed or pasted before it.
+void TestBigTexts::clearForgetsWhatItCleared() {
+    TForm2 form(TestRegionalSettings());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QGuiApplication::clipboard()->setText(QStringLiteral("4242"));
+    for (TEdit* field : {form.Edit1, form.Edit3, form.Edit5}) {
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(field, QStringLiteral("50"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(field->isUndoAvailable());
+    }
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    for (TEdit* field : {form.Edit1, form.Edit3, form.Edit5}) {
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!field->isUndoAvailable());
+    }
+}
+
+LL_SHELL_TEST_MAIN(TestBigTexts)
+
+#include "big_texts_test.moc"

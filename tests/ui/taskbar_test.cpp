@@ -1,0 +1,193 @@
+// What a taskbar sees of the program: on an X server and a window manager of the test's own
+// (Xvfb and openbox, ended by their process ids), the windows the manager lists as clients, their
+// state and the hints a taskbar reads. The program must always keep a window the user can reach
+// from the taskbar, also while the About window stands in for the hidden calculator and when it
+// is minimised.
+
+#include "calc/arithmetic_environment.h"
+#include "shell/application.h"
+#include "shell/regional_settings.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QString Xprop(const QStringList& arguments) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    xprop.waitForFinished(10000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+// The client windows the window manager lists (_NET_CLIENT_LIST).
+QList<WId> ClientWindows() {
+    QList<WId> windows;
+    const QString list = Xprop({"-root", "_NET_CLIENT_LIST"});
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const auto& match : id.globalMatch(list)) {
+        windows.push_back(match.captured().toULongLong(nullptr, 16));
+    }
+    return windows;
+}
+
+QString Properties(WId window) {
+    return Xprop({"-id", QString::number(window), "WM_TRANSIENT_FOR", "_NET_WM_STATE",
+                  "_NET_WM_WINDOW_TYPE"});
+}
+
+// Listed in a taskbar as a task of its own: a client of the manager, not asked to be skipped,
+// not transient for another window and not a dialog.
+bool OnTaskbar(WId window) {
+    if (!ClientWindows().contains(window)) {
+        return false;
+    }
+    const QString properties = Properties(window);
+    return !properties.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")) &&
+           properties.contains(QStringLiteral("WM_TRANSIENT_FOR:  not found")) &&
+           !properties.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
+}
+
+bool Minimised(WId window) {
+    return Properties(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+// What the program has on the taskbar, of its two windows.
+QList<QWidget*> Tasks() {
+    QList<QWidget*> tasks;
+    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form1)}) {
+        if (window->testAttribute(Qt::WA_WState_Created) && OnTaskbar(window->winId())) {
+            tasks.push_back(window);
+        }
+    }
+    return tasks;
+}
+
+} // namespace
+
+class TestTaskbar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Form2 = new TForm2(static_cast<Application*>(qApp)->regionalSettings());
+        Form1 = new TForm1(Form2);
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+    }
+
+    void cleanup() {
+        delete Form2; // and the About window with it
+    }
+
+    void calculatorIsOnTheTaskbar() {
+        QTRY_COMPARE_WITH_TIMEOUT(Tasks(), QList<QWidget*>{Form2}, 10000);
+    }
+
+    // While the About window is up it is the program's one window; minimised, it stays on the
+    // taskbar, and a taskbar's click (a request to activate it) brings it back.
+    void minimisedAboutWindowStaysReachable() {
+        Form2->Button2->click();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTRY_COMPARE_WITH_TIMEOUT(Tasks(), QList<QWidget*>{Form1}, 10000);
+
+        Form1->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(Minimised(Form1->winId()), 10000);
+        QCOMPARE(Tasks(), QList<QWidget*>{Form1});
+
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {"windowactivate", QString::number(Form1->winId())});
+        QTRY_VERIFY_WITH_TIMEOUT(!Minimised(Form1->winId()), 10000);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+        Form1->Button1->click();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QTRY_COMPARE_WITH_TIMEOUT(Tasks(), QList<QWidget*>{Form2}, 10000);
+    }
+};
+
+namespace {
+
+pid_t Spawn(const std::vector<std::string>& command) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const std::string& word : command) {
+            argv.push_back(const_cast<char*>(word.c_str()));
+        }
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        std::_Exit(127);
+    }
+    return child;
+}
+
+void End(pid_t child) {
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+// An X server of the test's own, on the display number it picks and writes back.
+pid_t StartDisplay(std::string& display) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return -1;
+    }
+    const pid_t server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                                "1280x1024x24", "-nolisten", "tcp"});
+    close(pipeEnds[1]);
+    char number[16] = {};
+    const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+    close(pipeEnds[0]);
+    if (got <= 0) {
+        End(server);
+        return -1;
+    }
+    display = ":" + std::string(number, std::size_t(got - (number[got - 1] == '\n' ? 1 : 0)));
+    return server;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::string display;
+    const pid_t server = StartDisplay(display);
+    if (server < 0) {
+        return 1;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const pid_t manager = Spawn({"openbox", "--sm-disable"});
+    int result = 1;
+    {
+        calc::SetArithmeticEnvironment();
+        RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
+        Application application(regional);
+        // The manager announces itself on the root window once it manages windows.
+        for (int wait = 0;
+             wait < 100 &&
+             Xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("not found"));
+             ++wait) {
+            QTest::qWait(100);
+        }
+        TestTaskbar test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    End(manager);
+    End(server);
+    return result;
+}
+
+#include "taskbar_test.moc"
