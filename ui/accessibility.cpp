@@ -11,6 +11,30 @@
 
 namespace {
 
+// How a screen reader meets a link: in the role of a link, with a press action that opens it.
+class LinkAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<LinkLabel*>(widget())->press();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+};
+
 // A field's text as a screen reader reads it: the whole value, one selection at most, and one run
 // of attributes from the first character to the last.
 class EditAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -138,6 +162,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (auto* edit = qobject_cast<TEdit*>(object); edit != nullptr && className == "TEdit") {
         return new EditAccessible(edit);
+    }
+    if (auto* link = qobject_cast<LinkLabel*>(object)) {
+        return new LinkAccessible(link);
     }
     // Only the exact classes: their subclasses (labels are frames) have interfaces of their own.
     if (object->metaObject() == &QFrame::staticMetaObject) {

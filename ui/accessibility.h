@@ -7,6 +7,7 @@
 //   Qt publishes it as a filler; a screen reader then takes the nearest panel for the window,
 //   finds that panel never active and drops every focus change inside it.
 // - A plain panel (QFrame) is a grouping of the controls it holds, not a frame.
+// - A LinkLabel is a link, with a press action that opens it.
 // - A TEdit reads its text as one run of attributes. Qt's line edit reports a zero-length run
 //   wherever it is asked, and a screen reader that speaks a field run by run drops characters.
 //

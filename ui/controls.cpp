@@ -2,49 +2,12 @@
 
 #include "shell/application.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <limits>
-
-namespace {
-
-// How a screen reader meets a link: in the role of a link, with a press action that opens it.
-class LinkAccessible final : public QAccessibleWidget {
-public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = true;
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == pressAction()) {
-            static_cast<LinkLabel*>(widget())->press();
-        } else {
-            QAccessibleWidget::doAction(actionName);
-        }
-    }
-};
-
-QAccessibleInterface* LinkAccessibleFactory(const QString& /*className*/, QObject* object) {
-    if (auto* link = qobject_cast<LinkLabel*>(object)) {
-        return new LinkAccessible(link);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
     : QLineEdit(parent) {
@@ -140,10 +103,6 @@ void FittedLabel::fit() {
 
 LinkLabel::LinkLabel(const QString& text, int left, int top, QWidget* parent)
     : FittedLabel(text, Qt::LeftToRight, left, top, parent) {
-    // Before anything asks for the link's interface, so that a screen reader is never handed a
-    // plain label for it. A factory is installed once; doing it again for a later link changes
-    // nothing.
-    QAccessible::installFactory(LinkAccessibleFactory);
     // Tab reaches it, but a click leaves the focus where it was: the click opens the page, and
     // the link has nothing more to offer the pointer.
     setFocusPolicy(Qt::TabFocus);
