@@ -170,9 +170,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (object->metaObject() == &QFrame::staticMetaObject) {
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     }
+    // A window that another one owns (the About window) is that window's dialog, whatever its
+    // window type: it is a window of its own only so that the taskbar lists it.
     if (className == "QWidget" && widget->isWindow()) {
         return new QAccessibleWidget(
-            widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+            widget, widget->parentWidget() != nullptr ? QAccessible::Dialog : QAccessible::Window);
     }
     return nullptr;
 }

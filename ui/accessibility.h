@@ -3,7 +3,7 @@
 // How the calculator's windows present themselves to a screen reader, where Qt's own accessible
 // interfaces mislead one.
 //
-// - A plain top-level widget is published as a window, or as a dialog when it is flagged as one.
+// - A plain top-level widget is published as a window, or as a dialog when another window owns it.
 //   Qt publishes it as a filler; a screen reader then takes the nearest panel for the window,
 //   finds that panel never active and drops every focus change inside it.
 // - A plain panel (QFrame) is a grouping of the controls it holds, not a frame.
