@@ -2,8 +2,8 @@
 #include "shell/application.h"
 #include "shell/qt_translations.h"
 #include "shell/regional_settings.h"
-#include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/windows.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -37,11 +37,7 @@ int main() {
     // Lets Wayland compositors tie the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.LiquidLimit"));
 
-    // The calculator comes first and is the main window; its creation stamps the start time.
-    Form2 = new TForm2(regional);
-    application.setMainWindow(Form2);
-    Form1 = new TForm1(Form2);
-
+    CreateWindows(application);
     Form2->show();
     return application.exec();
 }

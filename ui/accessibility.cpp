@@ -28,7 +28,7 @@ public:
 
     void doAction(const QString& actionName) override {
         if (actionName == pressAction()) {
-            static_cast<LinkLabel*>(widget())->press();
+            static_cast<LinkLabel*>(widget())->open();
         } else {
             QAccessibleWidget::doAction(actionName);
         }

@@ -2,11 +2,15 @@
 
 #include "shell/application.h"
 
+#include <QColor>
 #include <QFocusEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
 #include <limits>
 
 TEdit::TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent)
@@ -85,6 +89,11 @@ FittedLabel::FittedLabel(const QString& text, Qt::LayoutDirection direction, int
     fit();
 }
 
+void FittedLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    fit();
+}
+
 void FittedLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
@@ -94,22 +103,105 @@ void FittedLabel::changeEvent(QEvent* event) {
 
 void FittedLabel::fit() {
     const QFontMetrics metrics = fontMetrics();
-    // horizontalAdvance rather than sizeHint(): a caption may end in blanks, and they are part of
-    // its width.
+    // The advance, not sizeHint(): a caption may end in blanks, which are part of its width (the
+    // developer's host name keeps its distance from the credit line so), and sizeHint() also
+    // rounds the ink up, a pixel wider than the text's advance on most captions.
     const int width = metrics.horizontalAdvance(text());
     const int left = layoutDirection() == Qt::RightToLeft ? edge_ - width : edge_;
     setGeometry(left, top_, width, metrics.height());
 }
+
+namespace {
+
+const QColor hoveredColour(255, 0, 0);
+const QColor visitedColour(128, 0, 0);
+
+// Return, Enter and Space open a focused link, with no modifier but the keypad's.
+bool OpensLink(const QKeyEvent* key) {
+    const bool opening =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    return opening && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
 
 LinkLabel::LinkLabel(const QString& text, int left, int top, QWidget* parent)
     : FittedLabel(text, Qt::LeftToRight, left, top, parent) {
     // Tab reaches it, but a click leaves the focus where it was: the click opens the page, and
     // the link has nothing more to offer the pointer.
     setFocusPolicy(Qt::TabFocus);
+    // Without tracking a label hears of the pointer only while a button is held.
+    setMouseTracking(true);
 }
 
-void LinkLabel::press() {
-    emit pressed();
+void LinkLabel::showHovered() {
+    look(true, hoveredColour);
+}
+
+void LinkLabel::showVisited() {
+    if (!hasFocus()) {
+        look(false, visitedColour);
+    }
+}
+
+void LinkLabel::open() {
+    emit opened();
+}
+
+void LinkLabel::look(bool underline, const QColor& colour) {
+    // Only what the look changes: the face and size still follow the window's font.
+    QFont font;
+    font.setBold(true);
+    font.setUnderline(underline);
+    setFont(font);
+    // The colour goes to whatever role the label paints its text with. On the window's
+    // button-face background that is ButtonText, not WindowText: a colour given to WindowText is
+    // never drawn.
+    QPalette palette = this->palette();
+    palette.setColor(foregroundRole(), colour);
+    setPalette(palette);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    FittedLabel::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void LinkLabel::leaveEvent(QEvent* event) {
+    FittedLabel::leaveEvent(event);
+    emit mouseLeft();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    FittedLabel::mouseReleaseEvent(event);
+    // A click is a left press and release on the link; letting go elsewhere takes it back.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        open();
+    }
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    if (!OpensLink(event)) {
+        FittedLabel::keyPressEvent(event);
+        return;
+    }
+    // A held key opens the page once, not once for every repeat.
+    if (!event->isAutoRepeat()) {
+        open();
+    }
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    FittedLabel::focusInEvent(event);
+    showHovered();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+    FittedLabel::focusOutEvent(event);
+    // With the pointer still on it the link stays hovered, as it would without the focus.
+    if (!underMouse()) {
+        look(false, visitedColour);
+    }
 }
 
 QFrame* Panel(QWidget* parent, int x, int y, int w, int h) {

@@ -6,8 +6,11 @@
 #include <QWidget>
 #include <functional>
 
+class QColor;
+class QFocusEvent;
 class QFrame;
 class QKeyEvent;
+class QMouseEvent;
 
 // The controls both windows are built from.
 
@@ -48,14 +51,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A label as wide as its text and as high as its font, fitted again whenever its font changes (a
-// link turns bold under the pointer). A left-to-right label keeps its left edge in place, a
-// right-to-left label its right edge, so that the text stays where the reader's eye starts.
+// A label as wide as its text and as high as its font, fitted again whenever its text or its
+// font changes (the window takes its fitted face, a link turns bold under the pointer). A
+// left-to-right label keeps its left edge in place, a right-to-left label its right edge, so that
+// the text stays where the reader's eye starts.
 class FittedLabel : public QLabel {
 public:
     // edge: the left edge for a left-to-right label, the right edge (left + width) otherwise.
     FittedLabel(const QString& text, Qt::LayoutDirection direction, int edge, int top,
                 QWidget* parent);
+
+    // A new text, and the label fitted to it. (QLabel::setText is not virtual: call it through a
+    // FittedLabel.)
+    void setText(const QString& text);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -67,19 +75,39 @@ private:
     int top_;
 };
 
-// A link reading left to right. Tab reaches it, and a screen reader knows it as a link it can
-// press. What opening it means is the window's business: the link only reports a press that comes
-// from assistive technology.
+// A link reading left to right, drawn in the window's font until the pointer first comes.
+// It looks hovered (bold, underlined, red) or visited (bold, maroon) as the window's pointer
+// handlers say, and hovered while it has the focus, so that the keyboard user sees which link a
+// key opens. Tab reaches it; a click, Return, Enter or Space, or a screen reader's press opens
+// it, and however that happened the window hears of it once, through opened().
 class LinkLabel final : public FittedLabel {
     Q_OBJECT
 
 public:
     LinkLabel(const QString& text, int left, int top, QWidget* parent);
 
-    void press();
+    void showHovered();
+    // Kept hovered while the link has the focus: the pointer passing by takes no focus mark away.
+    void showVisited();
+
+    // Opens the link as a click does.
+    void open();
 
 signals:
-    void pressed();
+    void mouseMoved();
+    void mouseLeft();
+    void opened();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void look(bool underline, const QColor& colour);
 };
 
 // A raised panel at a fixed place, the frame the windows group their controls in.

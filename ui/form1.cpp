@@ -2,17 +2,14 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/form2.h"
 #include "ui/interface_font.h"
 
 #include <QCloseEvent>
-#include <QColor>
 #include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPalette>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -26,45 +23,10 @@ const QString commissionerAddress = QStringLiteral("http://soil-lab.example.org/
 const QString developerAddress = QStringLiteral("http://www.example.com");
 const QString developerCaption = QStringLiteral("www.example.com    ");
 
-const QColor hoveredColour(255, 0, 0);
-const QColor visitedColour(128, 0, 0);
-
 // The calculator's face, so that the two windows read alike: the same family at the same width,
 // unless this window's own texts need it narrower (see the end of the constructor).
 QFont WindowFont(const QWidget* owner) {
     return owner != nullptr ? owner->font() : FirstGuessFont();
-}
-
-// Enter, Return and Space open a focused link, with no modifier but the keypad's.
-bool OpensLink(const QKeyEvent* key) {
-    const bool opening =
-        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-    return opening && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// The colour goes to whatever role the label paints its text with. On the window's button-face
-// background that is ButtonText, not WindowText: a colour given to WindowText is never drawn.
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(label->foregroundRole(), colour);
-    label->setPalette(palette);
-}
-
-// Each link changes only its own font and colour; the window's stay as they are.
-void ShowHovered(QLabel* link) {
-    QFont font = link->font();
-    font.setBold(true);
-    font.setUnderline(true);
-    link->setFont(font);
-    SetTextColour(link, hoveredColour);
-}
-
-void ShowVisited(QLabel* link) {
-    QFont font = link->font();
-    font.setBold(true);
-    font.setUnderline(false);
-    link->setFont(font);
-    SetTextColour(link, visitedColour);
 }
 
 void OpenAddress(const QString& address) {
@@ -109,29 +71,26 @@ TForm1::TForm1(QWidget* owner)
     Label7 = new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
                                             u"خط روانی و حد روانی خاک را محاسبه می کند."),
                              rtl, 490, 118, Panel4);
-    auto* commissioner = new LinkLabel(commissionerAddress, 11, 146, Panel4);
-    Label8 = commissioner;
+    Label8 = new LinkLabel(commissionerAddress, 11, 146, Panel4);
 
     Panel1 = Panel(Panel4, 7, 216, 487, 23);
-    auto* developer = new LinkLabel(developerCaption, 4, 5, Panel1);
-    Label1 = developer;
+    Label1 = new LinkLabel(developerCaption, 4, 5, Panel1);
     Label2 = new FittedLabel(
         QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"), rtl, 481, 5,
         Panel1);
 
-    for (QLabel* link : {Label8, Label1}) {
-        // Without tracking a label hears of the pointer only while a button is held.
-        link->setMouseTracking(true);
-        link->installEventFilter(this);
-    }
+    connect(Label8, &LinkLabel::mouseMoved, this, &TForm1::Label8MouseMove);
+    connect(Label8, &LinkLabel::mouseLeft, this, &TForm1::Label8MouseLeave);
+    connect(Label8, &LinkLabel::opened, this, &TForm1::Label8Click);
+    connect(Label1, &LinkLabel::mouseMoved, this, &TForm1::Label1MouseMove);
+    connect(Label1, &LinkLabel::mouseLeft, this, &TForm1::Label1MouseLeave);
+    connect(Label1, &LinkLabel::opened, this, &TForm1::Label1Click);
     // Named for the site each one opens; the caption alone, an address or a bare host name,
     // does not say whose site it is.
     Label8->setAccessibleName(QStringLiteral(u"وب سایت آزمایشگاه مکانیک خاک"));
     Label8->setAccessibleDescription(commissionerAddress);
     Label1->setAccessibleName(QStringLiteral(u"وب سایت گروه نرم افزار مهندسی"));
     Label1->setAccessibleDescription(developerAddress);
-    connect(commissioner, &LinkLabel::pressed, this, &TForm1::Label8Click);
-    connect(developer, &LinkLabel::pressed, this, &TForm1::Label1Click);
 
     Button1 = new TButton(QStringLiteral(u"برگشت به محاسبه"), this);
     Button1->setGeometry(402, 263, 108, 25);
@@ -154,107 +113,35 @@ TForm1::~TForm1() {
     }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Label8 && watched != Label1) {
-        return QWidget::eventFilter(watched, event);
-    }
-    const bool commissioner = watched == Label8;
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        commissioner ? Label8MouseMove() : Label1MouseMove();
-        break;
-    case QEvent::Leave:
-        commissioner ? Label8MouseLeave() : Label1MouseLeave();
-        break;
-    case QEvent::FocusIn:
-        commissioner ? Label8Enter() : Label1Enter();
-        break;
-    case QEvent::FocusOut:
-        commissioner ? Label8Exit() : Label1Exit();
-        break;
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!OpensLink(key)) {
-            break;
-        }
-        // A held key opens the page once, not once for every repeat.
-        if (!key->isAutoRepeat()) {
-            commissioner ? Label8Click() : Label1Click();
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        // A click is a left press and release on the link; letting go elsewhere takes it back.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto* link = static_cast<QLabel*>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            link->rect().contains(mouse->position().toPoint())) {
-            commissioner ? Label8Click() : Label1Click();
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
-}
-
 void TForm1::Label8MouseMove() {
-    ShowHovered(Label8);
+    Label8->showHovered();
 }
 
 void TForm1::Label8MouseLeave() {
-    // A focused link keeps the hovered look as its focus mark until the focus leaves it.
-    if (!Label8->hasFocus()) {
-        ShowVisited(Label8);
-    }
+    Label8->showVisited();
 }
 
 void TForm1::Label8Click() {
     OpenAddress(commissionerAddress);
 }
 
-// The focus shows on a link as the pointer does: the keyboard user sees which link Enter opens.
-void TForm1::Label8Enter() {
-    ShowHovered(Label8);
-}
-
-void TForm1::Label8Exit() {
-    // With the pointer still on it the link stays hovered, as it would without the focus.
-    if (!Label8->underMouse()) {
-        ShowVisited(Label8);
-    }
-}
-
 void TForm1::Label1MouseMove() {
-    ShowHovered(Label1);
+    Label1->showHovered();
 }
 
 void TForm1::Label1MouseLeave() {
-    if (!Label1->hasFocus()) {
-        ShowVisited(Label1);
-    }
+    Label1->showVisited();
 }
 
 void TForm1::Label1Click() {
     OpenAddress(developerAddress);
 }
 
-void TForm1::Label1Enter() {
-    ShowHovered(Label1);
-}
-
-void TForm1::Label1Exit() {
-    if (!Label1->underMouse()) {
-        ShowVisited(Label1);
-    }
-}
-
 void TForm1::Button1Click() {
     hide();
     // Shown again, the calculator gives the focus back to the control that last had it; its result
     // fields recompute only when entered anew, not on such a return.
-    Show(Form2);
+    Form2->show();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -269,8 +156,4 @@ void TForm1::showEvent(QShowEvent* event) {
         Button1->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
-}
-
-void Show(TForm1* window) {
-    window->show();
 }

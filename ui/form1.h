@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class FittedLabel;
+class LinkLabel;
 class QCloseEvent;
 class QFrame;
 class QLabel;
@@ -26,31 +28,27 @@ public:
     ~TForm1() override;
 
     QFrame* Panel4 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    FittedLabel* Label3 = nullptr;
+    FittedLabel* Label4 = nullptr;
+    // The one label of fixed size, so not fitted to its text.
     QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    FittedLabel* Label6 = nullptr;
+    FittedLabel* Label7 = nullptr;
+    LinkLabel* Label8 = nullptr;
     QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    LinkLabel* Label1 = nullptr;
+    FittedLabel* Label2 = nullptr;
     TButton* Button1 = nullptr;
 
     void Label8MouseMove();
     void Label8MouseLeave();
     void Label8Click();
-    void Label8Enter();
-    void Label8Exit();
     void Label1MouseMove();
     void Label1MouseLeave();
     void Label1Click();
-    void Label1Enter();
-    void Label1Exit();
     void Button1Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The close box leads back to the calculator like Button1: the calculator is hidden while this
     // window is up, so merely hiding this one would leave the program running with no window.
     void closeEvent(QCloseEvent* event) override;

@@ -5,11 +5,11 @@
 #include "shell/regional_settings.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/form1.h"
 #include "ui/interface_font.h"
 
 #include <QDate>
 #include <QFrame>
-#include <QLabel>
 #include <QTime>
 #include <QTimer>
 #include <string_view>
@@ -18,61 +18,28 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// The face the controls are built in, before they show anything that could be measured.
-QFont InterfaceFont(int pixelSize) {
-    QFont font = FirstGuessFont();
+// A font that sets only the size: the face and its stretch follow the window's font, the first
+// guess while the window is built and the fitted face once it has one.
+QFont OfSize(int pixelSize) {
+    QFont font;
     font.setPixelSize(pixelSize);
     return font;
 }
 
-// Once the controls show their texts, the window takes the face fitted to them. Usually the first
-// guess fits and nothing changes. Otherwise every control with a face of its own takes the new one
-// at its own size, and the labels, sized to their text, are sized to it again at the edge their
-// reading order starts from.
-void FitFont(QWidget* window) {
-    const QFont fitted = FittedFont(window->font(), ShownLines(window));
-    if (fitted == window->font()) {
-        return;
-    }
-    window->setFont(fitted);
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->testAttribute(Qt::WA_SetFont)) {
-            QFont own = fitted;
-            own.setPixelSize(control->font().pixelSize());
-            control->setFont(own);
-        }
-    }
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        const int right = label->x() + label->width();
-        label->adjustSize();
-        if (label->layoutDirection() == Qt::RightToLeft) {
-            label->move(right - label->width(), label->y());
-        }
-    }
-}
-
-// Labels size themselves to their text: a left-to-right label keeps its left edge, a
-// right-to-left one its right edge. `pixelSize` 0 keeps the window's font.
-QLabel* Label(QWidget* parent, int x, int y, int w, int h, const QString& text, int pixelSize = 0,
-              Qt::LayoutDirection direction = Qt::LeftToRight) {
-    auto* label = new QLabel(text, parent);
+// A label reading left to right, which keeps its left edge. `pixelSize` 0 keeps the window's
+// size.
+FittedLabel* Label(QWidget* parent, int left, int top, const QString& text, int pixelSize = 0) {
+    auto* label = new FittedLabel(text, Qt::LeftToRight, left, top, parent);
     if (pixelSize != 0) {
-        label->setFont(InterfaceFont(pixelSize));
-    }
-    label->setLayoutDirection(direction);
-    label->setGeometry(x, y, w, h);
-    const int right = x + w;
-    label->adjustSize();
-    if (direction == Qt::RightToLeft) {
-        label->move(right - label->width(), y);
+        label->setFont(OfSize(pixelSize));
     }
     return label;
 }
 
 // ω, drawn from the Unicode character in the interface face (the design used the Symbol font's
 // glyph at 77 hex).
-QLabel* Omega(QWidget* parent, int x, int y) {
-    return Label(parent, x, y, 15, 27, QStringLiteral(u"\u03C9"), 21);
+FittedLabel* Omega(QWidget* parent, int left, int top) {
+    return Label(parent, left, top, QStringLiteral(u"\u03C9"), 21);
 }
 
 TEdit* Edit(QWidget* parent, int x, int y, int w, const QString& text,
@@ -105,43 +72,62 @@ std::u16string_view View(const QString& text) {
 
 TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     : QWidget(parent), regional_(regional) {
+    Form2 = this;
     InstallAccessibility();
     setWindowTitle(QStringLiteral(u"نرم افزار محاسبه حد روانی خاک"));
-    setFont(InterfaceFont(11));
+    setFont(FirstGuessFont());
     setBackgroundRole(QPalette::Button);
     move(390, 110);
     resize(529, 394);
 
+    CreateControls();
+    NameForScreenReaders();
+    ChainTabOrder();
+    ConnectHandlers();
+
+    // The first activation puts the focus into Edit1 with its instruction selected, so that
+    // typing replaces it; the activation itself is not an entry and selects nothing.
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+
+    FormCreate();
+    // Once the controls show their texts, the stamp's included, the window takes the face fitted
+    // to them; the labels fit themselves to it.
+    setFont(FittedFont(font(), ShownLines(this)));
+}
+
+void TForm2::CreateControls() {
     Panel1 = Panel(this, 14, 13, 244, 127);
-    Label1 = Label(Panel1, 72, 6, 75, 13, QStringLiteral(u"آزمایش شماره 1"));
+    Label1 = Label(Panel1, 72, 6, QStringLiteral(u"آزمایش شماره 1"));
     Label4 = Omega(Panel1, 199, 31);
-    Label5 = Label(Panel1, 203, 77, 10, 18, QStringLiteral("N"), 15);
-    Label9 = Label(Panel1, 214, 45, 6, 13, QStringLiteral("1"));
-    Label13 = Label(Panel1, 214, 87, 6, 13, QStringLiteral("1"));
+    Label5 = Label(Panel1, 203, 77, QStringLiteral("N"), 15);
+    Label9 = Label(Panel1, 214, 45, QStringLiteral("1"));
+    Label13 = Label(Panel1, 214, 87, QStringLiteral("1"));
     Edit1 = Edit(Panel1, 15, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش اول را وارد کنید"),
                  Qt::RightToLeft);
     Edit2 = Edit(Panel1, 15, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش اول را وارد کنید"),
                  Qt::RightToLeft);
 
     Panel2 = Panel(this, 274, 13, 241, 127);
-    Label2 = Label(Panel2, 80, 8, 75, 13, QStringLiteral(u"آزمایش شماره 2"));
+    Label2 = Label(Panel2, 80, 8, QStringLiteral(u"آزمایش شماره 2"));
     Label6 = Omega(Panel2, 200, 31);
-    Label7 = Label(Panel2, 205, 77, 10, 18, QStringLiteral("N"), 15);
-    Label8 = Label(Panel2, 218, 45, 6, 13, QStringLiteral("2"));
-    Label14 = Label(Panel2, 218, 87, 6, 13, QStringLiteral("2"));
+    Label7 = Label(Panel2, 205, 77, QStringLiteral("N"), 15);
+    Label8 = Label(Panel2, 218, 45, QStringLiteral("2"));
+    Label14 = Label(Panel2, 218, 87, QStringLiteral("2"));
     Edit3 = Edit(Panel2, 16, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش دوم را وارد کنید"));
     Edit4 = Edit(Panel2, 16, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش دوم را وارد کنید"));
 
     Panel3 = Panel(this, 14, 152, 501, 145);
-    Label3 = Label(Panel3, 319, 25, 125, 13, QStringLiteral(u"ضریب زاویه (شیب خط)  =  "), 0,
-                   Qt::RightToLeft);
-    Label10 = Label(Panel3, 299, 58, 9, 23, QStringLiteral("c"), 19);
-    Label11 = Label(Panel3, 300, 18, 6, 19, QStringLiteral("I"), 16);
-    Label12 = Label(Panel3, 309, 26, 4, 13, QStringLiteral("f"));
+    // Right to left: it keeps its right edge, 444.
+    Label3 = new FittedLabel(QStringLiteral(u"ضریب زاویه (شیب خط)  =  "), Qt::RightToLeft, 444, 25,
+                             Panel3);
+    Label10 = Label(Panel3, 299, 58, QStringLiteral("c"), 19);
+    Label11 = Label(Panel3, 300, 18, QStringLiteral("I"), 16);
+    Label12 = Label(Panel3, 309, 26, QStringLiteral("f"));
     Label15 = Omega(Panel3, 296, 97);
-    Label16 = Label(Panel3, 315, 111, 5, 13, QStringLiteral("L"));
-    Label17 = Label(Panel3, 380, 106, 65, 13, QStringLiteral(u"حد روانی خاک"));
-    Label18 = Label(Panel3, 388, 65, 57, 13, QStringLiteral(u"عرض از مبدا"));
+    Label16 = Label(Panel3, 315, 111, QStringLiteral("L"));
+    Label17 = Label(Panel3, 380, 106, QStringLiteral(u"حد روانی خاک"));
+    Label18 = Label(Panel3, 388, 65, QStringLiteral(u"عرض از مبدا"));
     Edit5 = Edit(Panel3, 19, 18, 225, QString());
     Edit6 = Edit(Panel3, 19, 63, 225, QString());
     Edit7 = Edit(Panel3, 19, 103, 225, QString());
@@ -152,12 +138,14 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     Button2 = Button(Panel4, 199, QStringLiteral(u"درباره ما"));
 
     QFrame* stamp = Panel(this, 373, 297, 142, 17);
-    Labeltime = Label(stamp, 7, 1, 45, 13, QStringLiteral("Labeltime"));
-    Labelhistory = Label(stamp, 80, 1, 58, 13, QStringLiteral("Labelhistory"));
+    Labeltime = Label(stamp, 7, 1, QStringLiteral("Labeltime"));
+    Labelhistory = Label(stamp, 80, 1, QStringLiteral("Labelhistory"));
+}
 
-    // A field is named by the symbol drawn beside it and what that symbol stands for, so that the
-    // listener and a colleague reading the window use the same words. The labels around the
-    // fields are not tied to them: several labels make up one symbol.
+// A field is named by the symbol drawn beside it and what that symbol stands for, so that the
+// listener and a colleague reading the window use the same words. The labels around the fields
+// are not tied to them: several labels make up one symbol.
+void TForm2::NameForScreenReaders() {
     setAccessibleName(windowTitle());
     Speak(Edit1, QStringLiteral(u"ω1، درصد رطوبت آزمایش اول"),
           QStringLiteral(u"رطوبت خاک در آزمایش اول، به درصد"));
@@ -182,29 +170,25 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
         QStringLiteral(u"هر هفت خانه را، ورودی ها و نتیجه ها را، خالی می کند"));
     Button2->setAccessibleDescription(
         QStringLiteral(u"مشخصات سازنده را در پنجره ای دیگر نشان می دهد"));
+}
 
-    // Each result field reads the ones before it, so the order leads through the inputs and then
-    // the results in the order they depend on each other.
+// Each result field reads the ones before it, so the order leads through the inputs and then the
+// results in the order they depend on each other.
+void TForm2::ChainTabOrder() {
     QWidget* const chain[] = {Edit1, Edit2, Edit3,   Edit4,   Edit5,
                               Edit6, Edit7, Button1, Button4, Button2};
     for (std::size_t i = 1; i < std::size(chain); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
+}
 
+void TForm2::ConnectHandlers() {
     Edit5->OnEnter = [this] { Edit5Enter(); };
     Edit6->OnEnter = [this] { Edit6Enter(); };
     Edit7->OnEnter = [this] { Edit7Enter(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button4->OnClick = [this] { Button4Click(); };
     Button2->OnClick = [this] { Button2Click(); };
-
-    // The first activation puts the focus into Edit1 with its instruction selected, so that
-    // typing replaces it; the activation itself is not an entry and selects nothing.
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
-
-    FitFont(this);
-    FormCreate();
 }
 
 TForm2::~TForm2() {
@@ -215,9 +199,7 @@ TForm2::~TForm2() {
 
 void TForm2::FormCreate() {
     Labeltime->setText(regional_.longTime(QTime::currentTime()));
-    Labeltime->adjustSize();
     Labelhistory->setText(regional_.shortDate(QDate::currentDate()));
-    Labelhistory->adjustSize();
 }
 
 void TForm2::Edit5Enter() {
@@ -243,7 +225,7 @@ void TForm2::Button1Click() {
 void TForm2::Button2Click() {
     // The About window comes up while the calculator is still up: a Wayland compositor is told
     // a window's parent only when the window is shown, and only a parent that is up can be named.
-    Show(Form1);
+    Form1->show();
     hide();
 }
 
@@ -256,8 +238,4 @@ void TForm2::Button4Click() {
     }
     // Once the fields have been drawn again and have let go of the old texts' layouts.
     QTimer::singleShot(0, this, GiveBackFreedMemory);
-}
-
-void Show(TForm2* window) {
-    window->show();
 }

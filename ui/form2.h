@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
+class FittedLabel;
 class QFrame;
-class QLabel;
 class TButton;
 class TEdit;
 struct RegionalSettings;
@@ -22,32 +22,32 @@ public:
     ~TForm2() override;
 
     QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label13 = nullptr;
+    FittedLabel* Label1 = nullptr;
+    FittedLabel* Label4 = nullptr;
+    FittedLabel* Label5 = nullptr;
+    FittedLabel* Label9 = nullptr;
+    FittedLabel* Label13 = nullptr;
     TEdit* Edit1 = nullptr;
     TEdit* Edit2 = nullptr;
 
     QFrame* Panel2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label14 = nullptr;
+    FittedLabel* Label2 = nullptr;
+    FittedLabel* Label6 = nullptr;
+    FittedLabel* Label7 = nullptr;
+    FittedLabel* Label8 = nullptr;
+    FittedLabel* Label14 = nullptr;
     TEdit* Edit3 = nullptr;
     TEdit* Edit4 = nullptr;
 
     QFrame* Panel3 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
+    FittedLabel* Label3 = nullptr;
+    FittedLabel* Label10 = nullptr;
+    FittedLabel* Label11 = nullptr;
+    FittedLabel* Label12 = nullptr;
+    FittedLabel* Label15 = nullptr;
+    FittedLabel* Label16 = nullptr;
+    FittedLabel* Label17 = nullptr;
+    FittedLabel* Label18 = nullptr;
     TEdit* Edit5 = nullptr;
     TEdit* Edit6 = nullptr;
     TEdit* Edit7 = nullptr;
@@ -57,8 +57,8 @@ public:
     TButton* Button4 = nullptr;
     TButton* Button2 = nullptr;
 
-    QLabel* Labeltime = nullptr;
-    QLabel* Labelhistory = nullptr;
+    FittedLabel* Labeltime = nullptr;
+    FittedLabel* Labelhistory = nullptr;
 
     void FormCreate();
     void Edit5Enter();
@@ -69,5 +69,11 @@ public:
     void Button4Click();
 
 private:
+    // The steps of building the window, in the order the constructor takes them.
+    void CreateControls();
+    void NameForScreenReaders();
+    void ChainTabOrder();
+    void ConnectHandlers();
+
     const RegionalSettings& regional_;
 };

@@ -11,8 +11,8 @@
 #include "shell/application.h"
 #include "shell/regional_settings.h"
 #include "ui/controls.h"
-#include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/windows.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -148,10 +148,8 @@ int main(int argc, char* argv[]) {
     calc::SetArithmeticEnvironment();
     RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
     Application application(regional);
-    auto* form = new TForm2(regional);
-    application.setMainWindow(form);
-    Form2 = form;
-    Form1 = new TForm1(form);
+    CreateWindows(application);
+    TForm2* form = Form2;
     form->show();
     if (!QTest::qWaitForWindowExposed(form)) {
         return 1;

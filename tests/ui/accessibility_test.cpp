@@ -7,7 +7,6 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
-#include "url_catcher.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -20,7 +19,6 @@
 #include <QWindow>
 #include <QtPlugin>
 #include <list>
-#include <map>
 #include <memory>
 
 // What reaches the desktop's accessibility bridge, and through it a screen reader. The offscreen
@@ -87,22 +85,6 @@ namespace {
 const QString commissionerAddress = QStringLiteral("http://soil-lab.example.org/");
 const QString developerAddress = QStringLiteral("http://www.example.com");
 
-std::map<QString, QWidget*> Controls() {
-    return {{"calculator", Form2},       {"Edit1", Form2->Edit1},     {"Edit2", Form2->Edit2},
-            {"Edit3", Form2->Edit3},     {"Edit4", Form2->Edit4},     {"Edit5", Form2->Edit5},
-            {"Edit6", Form2->Edit6},     {"Edit7", Form2->Edit7},     {"Button1", Form2->Button1},
-            {"Button4", Form2->Button4}, {"Button2", Form2->Button2}, {"About window", Form1},
-            {"Back", Form1->Button1},    {"Label8", Form1->Label8},   {"Label1", Form1->Label1}};
-}
-
-QWidget* Control(const QString& name) {
-    return Controls().at(name);
-}
-
-QString FocusName() {
-    return NameOf(QApplication::focusWidget(), Controls());
-}
-
 QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -136,10 +118,8 @@ void HoldKey(Qt::Key key) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public WindowTest {
     Q_OBJECT
-
-    UrlCatcher catcher;
 
 private slots:
     void initTestCase() {
@@ -147,24 +127,16 @@ private slots:
         TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
     }
 
-    // The windows as the program creates them, the calculator up and active.
     void init() {
-        Form2 = new TForm2(TestRegionalSettings());
-        Form1 = new TForm1(Form2);
-        Form2->show();
-        Settle();
-        QCOMPARE(QApplication::activeWindow(), Form2);
-        catcher.opened.clear();
+        WindowTest::init();
         Announcements().clear();
     }
-
-    void cleanup() { delete Form2; }
 
     // Whatever the keyboard can reach, a screen reader finds in the tree, by a name.
     void everyFocusableControlIsNamed_data() {
         QTest::addColumn<QString>("window");
-        Row("calculator", "calculator");
-        Row("About window", "About window");
+        Row("calculator", "Form2");
+        Row("About window", "Form1");
     }
 
     void everyFocusableControlIsNamed() {
@@ -183,7 +155,7 @@ private slots:
             if (!node->state().focusable) {
                 continue;
             }
-            const QString what = NameOf(qobject_cast<QWidget*>(node->object()), Controls());
+            const QString what = NameOf(qobject_cast<QWidget*>(node->object()));
             QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
             named.insert(node->object());
         }
@@ -210,19 +182,21 @@ private slots:
         };
         constexpr auto field = QAccessible::EditableText;
         constexpr auto button = QAccessible::Button;
-        row("Edit1", field, u"ω1، درصد رطوبت آزمایش اول"_qs);
-        row("Edit2", field, u"N1، تعداد ضربه آزمایش اول"_qs);
-        row("Edit3", field, u"ω2، درصد رطوبت آزمایش دوم"_qs);
-        row("Edit4", field, u"N2، تعداد ضربه آزمایش دوم"_qs);
-        row("Edit5", field, u"If، ضریب زاویه (شیب خط)"_qs);
-        row("Edit6", field, u"c، عرض از مبدا"_qs);
-        row("Edit7", field, u"ωL، حد روانی خاک"_qs);
-        row("Button1", button, u"خروج از برنامه"_qs);
-        row("Button4", button, u"پاک کردن داده ها"_qs);
-        row("Button2", button, u"درباره ما"_qs);
-        row("Back", button, u"برگشت به محاسبه"_qs);
-        row("Label8", QAccessible::Link, u"وب سایت آزمایشگاه مکانیک خاک"_qs, commissionerAddress);
-        row("Label1", QAccessible::Link, u"وب سایت گروه نرم افزار مهندسی"_qs, developerAddress);
+        row("Form2.Edit1", field, u"ω1، درصد رطوبت آزمایش اول"_qs);
+        row("Form2.Edit2", field, u"N1، تعداد ضربه آزمایش اول"_qs);
+        row("Form2.Edit3", field, u"ω2، درصد رطوبت آزمایش دوم"_qs);
+        row("Form2.Edit4", field, u"N2، تعداد ضربه آزمایش دوم"_qs);
+        row("Form2.Edit5", field, u"If، ضریب زاویه (شیب خط)"_qs);
+        row("Form2.Edit6", field, u"c، عرض از مبدا"_qs);
+        row("Form2.Edit7", field, u"ωL، حد روانی خاک"_qs);
+        row("Form2.Button1", button, u"خروج از برنامه"_qs);
+        row("Form2.Button4", button, u"پاک کردن داده ها"_qs);
+        row("Form2.Button2", button, u"درباره ما"_qs);
+        row("Form1.Button1", button, u"برگشت به محاسبه"_qs);
+        row("Form1.Label8", QAccessible::Link, u"وب سایت آزمایشگاه مکانیک خاک"_qs,
+            commissionerAddress);
+        row("Form1.Label1", QAccessible::Link, u"وب سایت گروه نرم افزار مهندسی"_qs,
+            developerAddress);
     }
 
     void names() {
@@ -250,10 +224,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("result");
-        Row("slope, empty before", "Edit5", "", "-10");
-        Row("slope over an older result", "Edit5", "7", "-10");
-        Row("intercept", "Edit6", "", "60");
-        Row("liquid limit", "Edit7", "", "46.0205999132796");
+        Row("slope, empty before", "Form2.Edit5", "", "-10");
+        Row("slope over an older result", "Form2.Edit5", "7", "-10");
+        Row("intercept", "Form2.Edit6", "", "60");
+        Row("liquid limit", "Form2.Edit7", "", "46.0205999132796");
     }
 
     void resultIsAnnounced() {
@@ -261,7 +235,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, result);
         FillWorkedExample();
-        auto* target = static_cast<TEdit*>(Control(field));
+        auto* target = Control<TEdit>(field);
         QWidget* previous = Form2->Edit4;
         if (target != Form2->Edit5) {
             Form2->Edit5->setText(QStringLiteral("-10"));
@@ -303,8 +277,8 @@ private slots:
     void linksArePressableLinks_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("address");
-        Row("commissioner link", "Label8", commissionerAddress);
-        Row("developer link", "Label1", developerAddress);
+        Row("commissioner link", "Form1.Label8", commissionerAddress);
+        Row("developer link", "Form1.Label1", developerAddress);
     }
 
     void linksArePressableLinks() {
@@ -317,10 +291,10 @@ private slots:
         QAccessibleActionInterface* actions = node->actionInterface();
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        QVERIFY(catcher.opened.isEmpty());
+        QVERIFY(browser.opened.isEmpty());
 
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
         QVERIFY(Form1->isVisible());
         QCOMPARE(QApplication::focusWidget(), Form1->Button1);
     }
@@ -332,10 +306,12 @@ private slots:
         QTest::addColumn<bool>("about");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("forward");
-        const QStringList calculator{"Edit2", "Edit3",   "Edit4",   "Edit5",   "Edit6",
-                                     "Edit7", "Button1", "Button4", "Button2", "Edit1"};
-        Row("calculator", false, "Edit1", calculator);
-        Row("About window", true, "Back", QStringList{"Label8", "Label1", "Back"});
+        const QStringList calculator{
+            "Form2.Edit2", "Form2.Edit3",   "Form2.Edit4",   "Form2.Edit5",   "Form2.Edit6",
+            "Form2.Edit7", "Form2.Button1", "Form2.Button4", "Form2.Button2", "Form2.Edit1"};
+        Row("calculator", false, "Form2.Edit1", calculator);
+        Row("About window", true, "Form1.Button1",
+            QStringList{"Form1.Label8", "Form1.Label1", "Form1.Button1"});
     }
 
     void tabOrder() {
@@ -376,8 +352,8 @@ private slots:
             Row(qPrintable(tag + ", keypad Enter"), link, tabs, Qt::Key_Enter, true, address);
             Row(qPrintable(tag + ", Space"), link, tabs, Qt::Key_Space, false, address);
         };
-        rows("commissioner link", "Label8", 1, commissionerAddress);
-        rows("developer link", "Label1", 2, developerAddress);
+        rows("commissioner link", "Form1.Label8", 1, commissionerAddress);
+        rows("developer link", "Form1.Label1", 2, developerAddress);
     }
 
     void keysOpenAFocusedLink() {
@@ -393,7 +369,7 @@ private slots:
         QCOMPARE(FocusName(), link);
 
         Key(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
         QVERIFY(Form1->isVisible());
         QCOMPARE(FocusName(), link);
     }
@@ -402,7 +378,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<bool>("keypad");
-        for (const char* button : {"Button1", "Button4", "Button2", "Back"}) {
+        for (const char* button :
+             {"Form2.Button1", "Form2.Button4", "Form2.Button2", "Form1.Button1"}) {
             const QString name = QString::fromLatin1(button);
             Row(qPrintable(name + ", Return"), name, Qt::Key_Return, false);
             Row(qPrintable(name + ", keypad Enter"), name, Qt::Key_Enter, true);
@@ -413,7 +390,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(Qt::Key, key);
         QFETCH(bool, keypad);
-        auto* target = static_cast<TButton*>(Control(button));
+        auto* target = Control<TButton>(button);
         if (target->window() == Form1) {
             QVERIFY(ShowAbout());
         }
@@ -428,11 +405,11 @@ private slots:
     void heldKeyActsOnce_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<Qt::Key>("key");
-        Row("Return on About", "Button2", Qt::Key_Return);
-        Row("Return on Back", "Back", Qt::Key_Return);
-        Row("Return on Clear", "Button4", Qt::Key_Return);
-        Row("Return on a link", "Label8", Qt::Key_Return);
-        Row("Space on a link", "Label8", Qt::Key_Space);
+        Row("Return on About", "Form2.Button2", Qt::Key_Return);
+        Row("Return on Back", "Form1.Button1", Qt::Key_Return);
+        Row("Return on Clear", "Form2.Button4", Qt::Key_Return);
+        Row("Return on a link", "Form1.Label8", Qt::Key_Return);
+        Row("Space on a link", "Form1.Label8", Qt::Key_Space);
     }
 
     void heldKeyActsOnce() {
@@ -451,12 +428,13 @@ private slots:
         const bool wasAbout = Form1->isVisible();
 
         HoldKey(key);
-        qsizetype actions = catcher.opened.size();
+        qsizetype actions = browser.opened.size();
         for (const QSignalSpy& spy : clicks) {
             actions += spy.count();
         }
         QCOMPARE(actions, 1);
-        if (control == QLatin1String("Button2") || control == QLatin1String("Back")) {
+        if (control == QLatin1String("Form2.Button2") ||
+            control == QLatin1String("Form1.Button1")) {
             QCOMPARE(Form1->isVisible(), !wasAbout);
             QCOMPARE(Form2->isVisible(), wasAbout);
         }
@@ -467,16 +445,17 @@ private slots:
     void enterInATextFieldClicksNothing_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("asOpened"); // the instruction in Edit1, focused on activation
-        Row("Edit1 as the window opens", "Edit1", true);
-        for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}) {
-            Row(field, field, false);
+        Row("Edit1 as the window opens", "Form2.Edit1", true);
+        for (const char* field : {"Form2.Edit1", "Form2.Edit2", "Form2.Edit3", "Form2.Edit4",
+                                  "Form2.Edit5", "Form2.Edit6", "Form2.Edit7"}) {
+            Row(field, QString::fromLatin1(field), false);
         }
     }
 
     void enterInATextFieldClicksNothing() {
         QFETCH(QString, field);
         QFETCH(bool, asOpened);
-        auto* target = static_cast<QLineEdit*>(Control(field));
+        auto* target = Control<QLineEdit>(field);
         if (!asOpened) {
             FillWorkedExample();
             Form2->Edit5->setText(QStringLiteral("-10"));

@@ -6,65 +6,11 @@
 #include "shell_test_main.h"
 #include "ui/controls.h"
 #include "ui/form2.h"
+#include "window_driver.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QClipboard>
-#include <QLabel>
-#include <QMessageBox>
-#include <QScreen>
-#include <QTimer>
 
-namespace {
-
-class PaintWatch : public QObject {
-public:
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        seen = seen || event->type() == QEvent::Paint;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-struct ShownBox {
-    QRect frame;
-    QRect okButton;
-    QRect screen;
-    QString spoken;
-    QString copied; // what Ctrl+C in the box puts on the clipboard
-};
-
-ShownBox ShowErrorBox(const calc::Failure& failure) {
-    ShownBox shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        // Measured as the user first sees it: once its message has been painted.
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        PaintWatch painted;
-        label->installEventFilter(&painted);
-        QTRY_VERIFY_WITH_TIMEOUT(painted.seen, 100000);
-        shown.frame = box->frameGeometry();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        shown.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-        shown.screen = box->screen()->availableGeometry();
-        shown.spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-        QGuiApplication::clipboard()->clear();
-        // To the control with the focus, the OK button, as the keyboard sends it.
-        QCOMPARE(QApplication::focusWidget(), ok);
-        QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
-        shown.copied = QGuiApplication::clipboard()->text();
-        ok->click();
-    });
-    ErrorBox(failure, QStringLiteral("Caption"));
-    return shown;
-}
-
-} // namespace
-
-class TestBigTexts : public QObject {
+class TestBigTexts : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -88,17 +34,20 @@ void TestBigTexts::errorBoxFitsTheScreen_data() {
 // there: for a screen reader and for Ctrl+C, which copies the message itself.
 void TestBigTexts::errorBoxFitsTheScreen() {
     QFETCH(QString, field);
-    // Over the calculator, as the program shows it, in the calculator's face.
-    TForm2 form(TestRegionalSettings());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    // Over the calculator, as the program shows it, in the calculator's face; measured as the
+    // user first sees the box, once its message has been painted.
+    MessageBoxes boxes;
+    ErrorBox(calc::EConvertError(field.toStdU16String()), QStringLiteral("Caption"));
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& shown = boxes.seen[0];
     const QString message = u"'"_qs + field + u"' is not a valid floating point value."_qs;
     // Where the box stands is the window system's business (here the calculator itself does not
     // fit Qt's headless screen); its size is the box's.
     QVERIFY(shown.frame.width() <= shown.screen.width());
     QVERIFY(shown.frame.height() <= shown.screen.height());
     QVERIFY(shown.frame.contains(shown.okButton));
+    // Ctrl+C goes to the control with the focus, the OK button.
+    QVERIFY(shown.okHasFocus);
     QVERIFY(shown.spoken == message); // not QCOMPARE: it would print a million characters
     QVERIFY(shown.copied == message);
 }
@@ -106,9 +55,7 @@ void TestBigTexts::errorBoxFitsTheScreen() {
 // Clear empties the fields and what they remember: undo afterwards brings nothing back, neither
 // the cleared text nor what was typed or pasted before it.
 void TestBigTexts::clearForgetsWhatItCleared() {
-    TForm2 form(TestRegionalSettings());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TForm2& form = *Form2;
     QGuiApplication::clipboard()->setText(QStringLiteral("4242"));
     for (TEdit* field : {form.Edit1, form.Edit3, form.Edit5}) {
         field->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,8 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/interface_font.h"
+#include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QTextLayout>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,44 +107,6 @@ bool RestrictFontconfig(const QString& scratch, const FontSet& set) {
 
 constexpr int designLineHeight = 13;
 
-// Every control of the two windows that shows text, by name.
-std::vector<std::pair<QString, QWidget*>> TextControls() {
-    const std::vector<std::pair<const char*, QWidget*>> members{
-        {"Form2.Label1", Form2->Label1},       {"Form2.Label2", Form2->Label2},
-        {"Form2.Label3", Form2->Label3},       {"Form2.Label4", Form2->Label4},
-        {"Form2.Label5", Form2->Label5},       {"Form2.Label6", Form2->Label6},
-        {"Form2.Label7", Form2->Label7},       {"Form2.Label8", Form2->Label8},
-        {"Form2.Label9", Form2->Label9},       {"Form2.Label10", Form2->Label10},
-        {"Form2.Label11", Form2->Label11},     {"Form2.Label12", Form2->Label12},
-        {"Form2.Label13", Form2->Label13},     {"Form2.Label14", Form2->Label14},
-        {"Form2.Label15", Form2->Label15},     {"Form2.Label16", Form2->Label16},
-        {"Form2.Label17", Form2->Label17},     {"Form2.Label18", Form2->Label18},
-        {"Form2.Labeltime", Form2->Labeltime}, {"Form2.Labelhistory", Form2->Labelhistory},
-        {"Form2.Edit1", Form2->Edit1},         {"Form2.Edit2", Form2->Edit2},
-        {"Form2.Edit3", Form2->Edit3},         {"Form2.Edit4", Form2->Edit4},
-        {"Form2.Button1", Form2->Button1},     {"Form2.Button4", Form2->Button4},
-        {"Form2.Button2", Form2->Button2},     {"Form1.Label1", Form1->Label1},
-        {"Form1.Label2", Form1->Label2},       {"Form1.Label3", Form1->Label3},
-        {"Form1.Label4", Form1->Label4},       {"Form1.Label5", Form1->Label5},
-        {"Form1.Label6", Form1->Label6},       {"Form1.Label7", Form1->Label7},
-        {"Form1.Label8", Form1->Label8},       {"Form1.Button1", Form1->Button1},
-    };
-    std::vector<std::pair<QString, QWidget*>> controls;
-    for (const auto& [name, widget] : members) {
-        controls.emplace_back(QString::fromLatin1(name), widget);
-    }
-    return controls;
-}
-
-QWidget* Control(const QString& name) {
-    for (const auto& [known, widget] : TextControls()) {
-        if (known == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 QString TextOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         return label->text();
@@ -149,7 +114,21 @@ QString TextOf(const QWidget* control) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
         return edit->text();
     }
-    return qobject_cast<const QAbstractButton*>(control)->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    return {};
+}
+
+// Every control of the two windows that shows a text, by its design name.
+std::vector<std::pair<QString, QWidget*>> TextControls() {
+    std::vector<std::pair<QString, QWidget*>> controls;
+    for (const auto& [name, widget] : Controls()) {
+        if (!TextOf(widget).isEmpty()) {
+            controls.emplace_back(name, widget);
+        }
+    }
+    return controls;
 }
 
 void SetTextOf(QWidget* control, const QString& text) {
@@ -270,17 +249,22 @@ private slots:
     void onlyTheSetIsInstalled();
     void designLine_data();
     void designLine();
+    void faceIsFittedToWhatIsShown_data();
+    void faceIsFittedToWhatIsShown();
     void sentenceFitsItsField_data();
     void sentenceFitsItsField();
     void captionFitsItsControl_data();
     void captionFitsItsControl();
     void faceDrawsEveryCharacter_data();
     void faceDrawsEveryCharacter();
+
+private:
+    std::optional<ProgramWindows> windows_;
 };
 
 void TestFonts::initTestCase() {
-    Form2 = new TForm2(TestRegionalSettings());
-    Form1 = new TForm1(Form2);
+    // Built once for every case, and never shown.
+    windows_.emplace();
     // Nothing here waits for the focus: without it no field draws a cursor or a selection.
     Form2->Edit1->deselect();
     qInfo("set %s: the calculator in %s at stretch %d, the About window in %s at stretch %d",
@@ -289,7 +273,7 @@ void TestFonts::initTestCase() {
 }
 
 void TestFonts::cleanupTestCase() {
-    delete Form2;
+    windows_.reset();
 }
 
 void TestFonts::onlyTheSetIsInstalled() {
@@ -313,6 +297,25 @@ void TestFonts::designLine() {
     QFETCH(QWidget*, window);
     QCOMPARE(window->font().pixelSize(), 11);
     QCOMPARE(QFontMetrics(window->font()).height(), designLineHeight);
+}
+
+void TestFonts::faceIsFittedToWhatIsShown_data() {
+    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QFont>("guess"); // what the window was built in
+    Row("calculator", static_cast<QWidget*>(Form2), FirstGuessFont());
+    Row("About", static_cast<QWidget*>(Form1), Form2->font());
+}
+
+// A window's face is narrowed for the texts it shows and for nothing else: fitting it again to
+// what stands in its controls now, the stamp's time and date included, finds the same face. A
+// face fitted to the texts a control held while it was being built would be narrower than needed
+// wherever those were longer ("Labelhistory" against a date), or too wide for a longer time.
+void TestFonts::faceIsFittedToWhatIsShown() {
+    QFETCH(QWidget*, window);
+    QFETCH(QFont, guess);
+    const QFont fitted = FittedFont(guess, ShownLines(window));
+    QCOMPARE(fitted.family(), window->font().family());
+    QCOMPARE(fitted.stretch(), window->font().stretch());
 }
 
 void TestFonts::sentenceFitsItsField_data() {

@@ -7,7 +7,6 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
-#include "url_catcher.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -24,20 +23,8 @@ namespace {
 
 enum class Sizing { Fixed, KeepsLeft, KeepsRight };
 
-QWidget* Control(const QString& name) {
-    const QHash<QString, QWidget*> controls{
-        {QStringLiteral("window"), Form1},         {QStringLiteral("Panel4"), Form1->Panel4},
-        {QStringLiteral("Label3"), Form1->Label3}, {QStringLiteral("Label4"), Form1->Label4},
-        {QStringLiteral("Label5"), Form1->Label5}, {QStringLiteral("Label6"), Form1->Label6},
-        {QStringLiteral("Label7"), Form1->Label7}, {QStringLiteral("Label8"), Form1->Label8},
-        {QStringLiteral("Panel1"), Form1->Panel1}, {QStringLiteral("Label1"), Form1->Label1},
-        {QStringLiteral("Label2"), Form1->Label2}, {QStringLiteral("Button1"), Form1->Button1},
-    };
-    return controls.value(name);
-}
-
-QLabel* Link(const QString& name) {
-    return qobject_cast<QLabel*>(Control(name));
+LinkLabel* Link(const QString& name) {
+    return Control<LinkLabel>(name);
 }
 
 // How many pixels of the label, as it draws itself, are exactly this colour. Glyph stems at this
@@ -88,29 +75,13 @@ void ShowAndSettle(QWidget* window) {
 Q_DECLARE_METATYPE(Sizing)
 Q_DECLARE_METATYPE(Look)
 
-class TestForm1 : public QObject {
+class TestForm1 : public WindowTest {
     Q_OBJECT
-
-    UrlCatcher catcher;
 
 private slots:
     void initTestCase() {
         // "." as the decimal separator, whatever the machine's locale.
         TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
-    }
-
-    // Every case starts from windows as the program creates them: the calculator, then the About
-    // window it owns, hidden.
-    void init() {
-        Form2 = new TForm2(TestRegionalSettings());
-        Form1 = new TForm1(Form2);
-        catcher.opened.clear();
-    }
-
-    void cleanup() {
-        delete Form2;
-        Form2 = nullptr;
-        QVERIFY(Form1 == nullptr);
     }
 
     void window() {
@@ -142,7 +113,6 @@ private slots:
 
         QPointer<TForm1> about = Form1;
         delete Form2;
-        Form2 = nullptr;
         QVERIFY(about.isNull());
     }
 
@@ -154,28 +124,33 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString none;
-        Row("Panel4", "Panel4", "window", QRect(8, 8, 501, 249), Sizing::Fixed, none);
-        Row("Label3 heading", "Label3", "Panel4", QRect(404, 29, 86, 13), Sizing::KeepsRight,
-            QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"));
-        Row("Label4 history 1", "Label4", "Panel4", QRect(7, 51, 483, 13), Sizing::KeepsRight,
+        Row("Panel4", "Form1.Panel4", "Form1", QRect(8, 8, 501, 249), Sizing::Fixed, none);
+        Row("Label3 heading", "Form1.Label3", "Form1.Panel4", QRect(404, 29, 86, 13),
+            Sizing::KeepsRight, QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"));
+        Row("Label4 history 1", "Form1.Label4", "Form1.Panel4", QRect(7, 51, 483, 13),
+            Sizing::KeepsRight,
             QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و "
                            u"طرح های عمرانی انجام می دهد."));
-        Row("Label5 history 2, fixed", "Label5", "Panel4", QRect(7, 73, 483, 13), Sizing::Fixed,
+        Row("Label5 history 2, fixed", "Form1.Label5", "Form1.Panel4", QRect(7, 73, 483, 13),
+            Sizing::Fixed,
             QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و حد "
                            u"روانی تا امروز با رسم دستی نمودار"));
-        Row("Label6 history 3", "Label6", "Panel4", QRect(398, 96, 92, 13), Sizing::KeepsRight,
-            QStringLiteral(u"روانی به دست می آمد."));
-        Row("Label7 history 4", "Label7", "Panel4", QRect(34, 118, 456, 13), Sizing::KeepsRight,
+        Row("Label6 history 3", "Form1.Label6", "Form1.Panel4", QRect(398, 96, 92, 13),
+            Sizing::KeepsRight, QStringLiteral(u"روانی به دست می آمد."));
+        Row("Label7 history 4", "Form1.Label7", "Form1.Panel4", QRect(34, 118, 456, 13),
+            Sizing::KeepsRight,
             QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا خط روانی و "
                            u"حد روانی خاک را محاسبه می کند."));
-        Row("Label8 commissioner link", "Label8", "Panel4", QRect(11, 146, 124, 13),
+        Row("Label8 commissioner link", "Form1.Label8", "Form1.Panel4", QRect(11, 146, 124, 13),
             Sizing::KeepsLeft, QStringLiteral("http://soil-lab.example.org/"));
-        Row("Panel1 credit strip", "Panel1", "Panel4", QRect(7, 216, 487, 23), Sizing::Fixed, none);
-        Row("Label1 developer link, four trailing blanks", "Label1", "Panel1", QRect(4, 5, 86, 13),
-            Sizing::KeepsLeft, QStringLiteral("www.example.com    "));
-        Row("Label2 credit", "Label2", "Panel1", QRect(90, 5, 391, 13), Sizing::KeepsRight,
+        Row("Panel1 credit strip", "Form1.Panel1", "Form1.Panel4", QRect(7, 216, 487, 23),
+            Sizing::Fixed, none);
+        Row("Label1 developer link, four trailing blanks", "Form1.Label1", "Form1.Panel1",
+            QRect(4, 5, 86, 13), Sizing::KeepsLeft, QStringLiteral("www.example.com    "));
+        Row("Label2 credit", "Form1.Label2", "Form1.Panel1", QRect(90, 5, 391, 13),
+            Sizing::KeepsRight,
             QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"));
-        Row("Button1 back", "Button1", "window", QRect(402, 263, 108, 25), Sizing::Fixed,
+        Row("Button1 back", "Form1.Button1", "Form1", QRect(402, 263, 108, 25), Sizing::Fixed,
             QStringLiteral(u"برگشت به محاسبه"));
     }
 
@@ -235,8 +210,8 @@ private slots:
     void hover_data() {
         QTest::addColumn<QString>("hovered");
         QTest::addColumn<QString>("other");
-        Row("commissioner link", "Label8", "Label1");
-        Row("developer link", "Label1", "Label8");
+        Row("commissioner link", "Form1.Label8", "Form1.Label1");
+        Row("developer link", "Form1.Label1", "Form1.Label8");
     }
 
     void hover() {
@@ -287,10 +262,10 @@ private slots:
         QTest::addColumn<bool>("pointerRests");  // on the link, from before the focus comes
         QTest::addColumn<bool>("pointerPasses"); // over the link and off it, while focused
         QTest::addColumn<Look>("afterwards");    // once the focus has gone
-        Row("commissioner link", "Label8", false, false, Look::Visited);
-        Row("developer link", "Label1", false, false, Look::Visited);
-        Row("pointer passing over the focused link", "Label8", false, true, Look::Visited);
-        Row("pointer resting on it as the focus goes", "Label8", true, false, Look::Hovered);
+        Row("commissioner link", "Form1.Label8", false, false, Look::Visited);
+        Row("developer link", "Form1.Label1", false, false, Look::Visited);
+        Row("pointer passing over the focused link", "Form1.Label8", false, true, Look::Visited);
+        Row("pointer resting on it as the focus goes", "Form1.Label8", true, false, Look::Hovered);
     }
 
     void focusShowsOnALink() {
@@ -298,7 +273,6 @@ private slots:
         QFETCH(bool, pointerRests);
         QFETCH(bool, pointerPasses);
         QFETCH(Look, afterwards);
-        ShowAndSettle(Form2);
         QVERIFY(ShowAbout());
         QLabel* target = Link(link);
         QLabel* other = target == Form1->Label8 ? Form1->Label1 : Form1->Label8;
@@ -327,11 +301,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("releaseAt"); // relative to the link's centre
         QTest::addColumn<QString>("opens");    // empty: nothing is opened
-        Row("commissioner link", "Label8", QPoint(),
+        Row("commissioner link", "Form1.Label8", QPoint(),
             QStringLiteral("http://soil-lab.example.org/"));
-        Row("developer link, its home page without a path", "Label1", QPoint(),
+        Row("developer link, its home page without a path", "Form1.Label1", QPoint(),
             QStringLiteral("http://www.example.com"));
-        Row("pressed on a link, released off it", "Label8", QPoint(0, 40), "");
+        Row("pressed on a link, released off it", "Form1.Label8", QPoint(0, 40), "");
     }
 
     void click() {
@@ -346,7 +320,7 @@ private slots:
         QTest::mouseRelease(target, Qt::LeftButton, {}, centre + releaseAt);
 
         const QList<QUrl> expected = opens.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opens)};
-        QCOMPARE(catcher.opened, expected);
+        QCOMPARE(browser.opened, expected);
         QVERIFY(Form1->isVisible());
     }
 
@@ -370,9 +344,7 @@ private slots:
         QFETCH(bool, byCloseBox);
         QFETCH(bool, leftFromResultField);
         QFETCH(int, tabs);
-        ShowAndSettle(Form2);
-        const QList<TEdit*> fields{Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4,
-                                   Form2->Edit5, Form2->Edit6, Form2->Edit7};
+        const QList<TEdit*> fields = AllFields();
         // Valid trials, and results that do not follow from them: a result computed again on the
         // way back would show at once.
         const QStringList texts{QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"),

@@ -8,8 +8,8 @@
 #include "shell/application.h"
 #include "shell/regional_settings.h"
 #include "ui/controls.h"
-#include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/windows.h"
 #include "window_driver.h"
 
 #include <QLocale>
@@ -27,9 +27,7 @@ int main(int argc, char* argv[]) {
     calc::SetArithmeticEnvironment();
     RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
     Application application(regional);
-    Form2 = new TForm2(regional);
-    application.setMainWindow(Form2);
-    Form1 = new TForm1(Form2);
+    CreateWindows(application);
     Form2->show();
     if (!QTest::qWaitForWindowActive(Form2)) {
         std::fprintf(stderr, "the window did not become active\n");

@@ -12,23 +12,19 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
 
 Application& App() {
     return *static_cast<Application*>(qApp);
-}
-
-QString FocusName() {
-    return NameOf(QApplication::focusWidget(), CalculatorControls());
 }
 
 // Columns of ink in a rendered field, as the share of its width left of the ink's centre.
@@ -51,12 +47,11 @@ const QString omega = QStringLiteral(u"\u03C9");
 
 } // namespace
 
-class TestForm2 : public QObject {
+class TestForm2 : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
 
     void window();
@@ -79,27 +74,23 @@ private slots:
     void returningFromAnotherWindowRunsNoHandler();
 
     void clearEmptiesAllFields();
-    void stamp_data();
     void stamp();
     void localeChangeAffectsOnlyLaterTexts();
 
     void mainWindowClosingEndsTheLoop_data();
     void mainWindowClosingEndsTheLoop();
+
+private:
+    QDateTime runStart_; // before any window of the run was created
 };
 
 void TestForm2::initTestCase() {
+    runStart_ = QDateTime::currentDateTime();
     TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
 }
 
-void TestForm2::init() {
-    Form2 = new TForm2(TestRegionalSettings());
-    Form1 = new TForm1(Form2);
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
-}
-
 void TestForm2::cleanup() {
-    delete Form2;
+    WindowTest::cleanup();
     TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
 }
 
@@ -121,39 +112,39 @@ void TestForm2::controls_data() {
                         int pixelSize = 11) {
         Row(name, QString::fromLatin1(parent), bounds, text, pixelSize);
     };
-    row("Panel1", "", {14, 13, 244, 127}, {});
-    row("Label1", "Panel1", {72, 6, 75, 13}, u"آزمایش شماره 1"_qs);
-    row("Label4", "Panel1", {199, 31, 15, 27}, omega, 21);
-    row("Label5", "Panel1", {203, 77, 10, 18}, "N", 15);
-    row("Label9", "Panel1", {214, 45, 6, 13}, "1");
-    row("Label13", "Panel1", {214, 87, 6, 13}, "1");
-    row("Edit1", "Panel1", {15, 38, 169, 21}, u"درصد رطوبت آزمایش اول را وارد کنید"_qs);
-    row("Edit2", "Panel1", {15, 78, 169, 21}, u"تعداد ضربه آزمایش اول را وارد کنید"_qs);
-    row("Panel2", "", {274, 13, 241, 127}, {});
-    row("Label2", "Panel2", {80, 8, 75, 13}, u"آزمایش شماره 2"_qs);
-    row("Label6", "Panel2", {200, 31, 15, 27}, omega, 21);
-    row("Label7", "Panel2", {205, 77, 10, 18}, "N", 15);
-    row("Label8", "Panel2", {218, 45, 6, 13}, "2");
-    row("Label14", "Panel2", {218, 87, 6, 13}, "2");
-    row("Edit3", "Panel2", {16, 38, 169, 21}, u"درصد رطوبت آزمایش دوم را وارد کنید"_qs);
-    row("Edit4", "Panel2", {16, 78, 169, 21}, u"تعداد ضربه آزمایش دوم را وارد کنید"_qs);
-    row("Panel3", "", {14, 152, 501, 145}, {});
-    row("Label3", "Panel3", {319, 25, 125, 13}, u"ضریب زاویه (شیب خط)  =  "_qs);
-    row("Label10", "Panel3", {299, 58, 9, 23}, "c", 19);
-    row("Label11", "Panel3", {300, 18, 6, 19}, "I", 16);
-    row("Label12", "Panel3", {309, 26, 4, 13}, "f");
-    row("Label15", "Panel3", {296, 97, 15, 27}, omega, 21);
-    row("Label16", "Panel3", {315, 111, 5, 13}, "L");
-    row("Label17", "Panel3", {380, 106, 65, 13}, u"حد روانی خاک"_qs);
-    row("Label18", "Panel3", {388, 65, 57, 13}, u"عرض از مبدا"_qs);
-    row("Edit5", "Panel3", {19, 18, 225, 21}, "");
-    row("Edit6", "Panel3", {19, 63, 225, 21}, "");
-    row("Edit7", "Panel3", {19, 103, 225, 21}, "");
-    row("Panel4", "", {14, 314, 501, 41}, {});
-    row("Button1", "Panel4", {6, 8, 107, 25}, u"خروج از برنامه"_qs);
-    row("Button4", "Panel4", {387, 8, 107, 25}, u"پاک کردن داده ها"_qs);
-    row("Button2", "Panel4", {199, 8, 107, 25}, u"درباره ما"_qs);
-    row("stamp", "", {373, 297, 142, 17}, {});
+    row("Form2.Panel1", "Form2", {14, 13, 244, 127}, {});
+    row("Form2.Label1", "Form2.Panel1", {72, 6, 75, 13}, u"آزمایش شماره 1"_qs);
+    row("Form2.Label4", "Form2.Panel1", {199, 31, 15, 27}, omega, 21);
+    row("Form2.Label5", "Form2.Panel1", {203, 77, 10, 18}, "N", 15);
+    row("Form2.Label9", "Form2.Panel1", {214, 45, 6, 13}, "1");
+    row("Form2.Label13", "Form2.Panel1", {214, 87, 6, 13}, "1");
+    row("Form2.Edit1", "Form2.Panel1", {15, 38, 169, 21}, u"درصد رطوبت آزمایش اول را وارد کنید"_qs);
+    row("Form2.Edit2", "Form2.Panel1", {15, 78, 169, 21}, u"تعداد ضربه آزمایش اول را وارد کنید"_qs);
+    row("Form2.Panel2", "Form2", {274, 13, 241, 127}, {});
+    row("Form2.Label2", "Form2.Panel2", {80, 8, 75, 13}, u"آزمایش شماره 2"_qs);
+    row("Form2.Label6", "Form2.Panel2", {200, 31, 15, 27}, omega, 21);
+    row("Form2.Label7", "Form2.Panel2", {205, 77, 10, 18}, "N", 15);
+    row("Form2.Label8", "Form2.Panel2", {218, 45, 6, 13}, "2");
+    row("Form2.Label14", "Form2.Panel2", {218, 87, 6, 13}, "2");
+    row("Form2.Edit3", "Form2.Panel2", {16, 38, 169, 21}, u"درصد رطوبت آزمایش دوم را وارد کنید"_qs);
+    row("Form2.Edit4", "Form2.Panel2", {16, 78, 169, 21}, u"تعداد ضربه آزمایش دوم را وارد کنید"_qs);
+    row("Form2.Panel3", "Form2", {14, 152, 501, 145}, {});
+    row("Form2.Label3", "Form2.Panel3", {319, 25, 125, 13}, u"ضریب زاویه (شیب خط)  =  "_qs);
+    row("Form2.Label10", "Form2.Panel3", {299, 58, 9, 23}, "c", 19);
+    row("Form2.Label11", "Form2.Panel3", {300, 18, 6, 19}, "I", 16);
+    row("Form2.Label12", "Form2.Panel3", {309, 26, 4, 13}, "f");
+    row("Form2.Label15", "Form2.Panel3", {296, 97, 15, 27}, omega, 21);
+    row("Form2.Label16", "Form2.Panel3", {315, 111, 5, 13}, "L");
+    row("Form2.Label17", "Form2.Panel3", {380, 106, 65, 13}, u"حد روانی خاک"_qs);
+    row("Form2.Label18", "Form2.Panel3", {388, 65, 57, 13}, u"عرض از مبدا"_qs);
+    row("Form2.Edit5", "Form2.Panel3", {19, 18, 225, 21}, "");
+    row("Form2.Edit6", "Form2.Panel3", {19, 63, 225, 21}, "");
+    row("Form2.Edit7", "Form2.Panel3", {19, 103, 225, 21}, "");
+    row("Form2.Panel4", "Form2", {14, 314, 501, 41}, {});
+    row("Form2.Button1", "Form2.Panel4", {6, 8, 107, 25}, u"خروج از برنامه"_qs);
+    row("Form2.Button4", "Form2.Panel4", {387, 8, 107, 25}, u"پاک کردن داده ها"_qs);
+    row("Form2.Button2", "Form2.Panel4", {199, 8, 107, 25}, u"درباره ما"_qs);
+    row("Form2.stamp", "Form2", {373, 297, 142, 17}, {});
 }
 
 void TestForm2::controls() {
@@ -161,16 +152,18 @@ void TestForm2::controls() {
     QFETCH(QRect, bounds);
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
-    const auto controls = CalculatorControls();
-    QWidget* control = controls.at(QString::fromLatin1(QTest::currentDataTag()));
-    QWidget* expectedParent = parent.isEmpty() ? Form2 : controls.at(parent);
+    QWidget* control = Control(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* expectedParent = Control(parent);
+    QVERIFY(control != nullptr && expectedParent != nullptr);
     QCOMPARE(control->parentWidget(), expectedParent);
     QCOMPARE(control->font().pixelSize(), pixelSize);
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
-        // Sized to the text, anchored at the edge its reading order starts from.
-        QCOMPARE(label->size(), label->sizeHint());
+        // As wide as its text, trailing blanks included, as high as its font, and anchored at the
+        // edge its reading order starts from.
+        const QFontMetrics metrics = label->fontMetrics();
+        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
         QCOMPARE(label->y(), bounds.y());
         if (label->layoutDirection() == Qt::RightToLeft) {
             QCOMPARE(label->x() + label->width(), bounds.x() + bounds.width());
@@ -197,27 +190,27 @@ void TestForm2::controls() {
     }
     // The face in use draws every character of the caption itself: no missing glyphs, and
     // Persian, Latin and ω in one consistent design.
-    const QFontMetrics metrics(control->font());
+    const QFontMetrics face(control->font());
     for (const char32_t c : text.toUcs4()) {
-        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(c, 16)));
+        QVERIFY2(face.inFontUcs4(c), qPrintable(QString::number(c, 16)));
     }
 }
 
 void TestForm2::readingOrder_data() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    Row("Edit1", Qt::RightToLeft);
-    Row("Edit2", Qt::RightToLeft);
-    Row("Edit3", Qt::LeftToRight);
-    Row("Edit4", Qt::LeftToRight);
-    Row("Edit5", Qt::LeftToRight);
-    Row("Edit6", Qt::LeftToRight);
-    Row("Edit7", Qt::LeftToRight);
-    Row("Label3", Qt::RightToLeft);
+    Row("Form2.Edit1", Qt::RightToLeft);
+    Row("Form2.Edit2", Qt::RightToLeft);
+    Row("Form2.Edit3", Qt::LeftToRight);
+    Row("Form2.Edit4", Qt::LeftToRight);
+    Row("Form2.Edit5", Qt::LeftToRight);
+    Row("Form2.Edit6", Qt::LeftToRight);
+    Row("Form2.Edit7", Qt::LeftToRight);
+    Row("Form2.Label3", Qt::RightToLeft);
 }
 
 void TestForm2::readingOrder() {
     QFETCH(Qt::LayoutDirection, direction);
-    QWidget* control = CalculatorControls().at(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* control = Control(QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(control->layoutDirection(), direction);
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (edit == nullptr) {
@@ -243,15 +236,14 @@ void TestForm2::readingOrder() {
 
 void TestForm2::noFieldLimitsItsLength() {
     const QString text(40000, u'1');
-    for (QLineEdit* edit : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                            Form2->Edit6, Form2->Edit7}) {
+    for (QLineEdit* edit : AllFields()) {
         edit->setText(text);
         QCOMPARE(edit->text().size(), text.size());
     }
 }
 
 void TestForm2::firstActivationSelectsEdit1() {
-    QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+    QCOMPARE(FocusName(), QStringLiteral("Form2.Edit1"));
     QCOMPARE(Form2->Edit1->selectedText(), Form2->Edit1->text());
     // Typing replaces the instruction.
     Type(QStringLiteral("50"));
@@ -263,19 +255,18 @@ void TestForm2::selectionOnEntry_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("allSelected");
-    Row("Tab", "Edit2", "tab", "Edit3", true);
-    Row("Shift+Tab", "Edit3", "backtab", "Edit2", true);
-    Row("left click places the caret", "Edit1", "click", "Edit4", false);
-    Row("focus moved by the program", "Edit1", "program", "Edit3", true);
+    Row("Tab", "Form2.Edit2", "tab", "Form2.Edit3", true);
+    Row("Shift+Tab", "Form2.Edit3", "backtab", "Form2.Edit2", true);
+    Row("left click places the caret", "Form2.Edit1", "click", "Form2.Edit4", false);
+    Row("focus moved by the program", "Form2.Edit1", "program", "Form2.Edit3", true);
 }
 
 void TestForm2::selectionOnEntry() {
     QFETCH(QString, from);
     QFETCH(QString, how);
     QFETCH(QString, to);
-    const auto controls = CalculatorControls();
-    auto* target = static_cast<QLineEdit*>(controls.at(to));
-    controls.at(from)->setFocus(Qt::OtherFocusReason);
+    auto* target = Control<QLineEdit>(to);
+    Control(from)->setFocus(Qt::OtherFocusReason);
     target->deselect();
     if (how == "tab") {
         Key(Qt::Key_Tab);
@@ -294,14 +285,14 @@ void TestForm2::selectionOnEntry() {
 // none before, and is there for a screen reader in both the ways it reads a field.
 void TestForm2::workedExampleByTab() {
     TypeWorkedExample();
-    QCOMPARE(FocusName(), QStringLiteral("Edit5"));
+    QCOMPARE(FocusName(), QStringLiteral("Form2.Edit5"));
     QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
     QCOMPARE(Form2->Edit6->text(), QString());
     Key(Qt::Key_Tab);
     QCOMPARE(Form2->Edit6->text(), QStringLiteral("60"));
     QCOMPARE(Form2->Edit7->text(), QString());
     Key(Qt::Key_Tab);
-    QCOMPARE(FocusName(), QStringLiteral("Edit7"));
+    QCOMPARE(FocusName(), QStringLiteral("Form2.Edit7"));
     QCOMPARE(Form2->Edit7->text(), QStringLiteral("46.0205999132796"));
 
     const std::pair<TEdit*, QString> results[] = {
@@ -324,9 +315,9 @@ void TestForm2::clickStraightIntoEdit7() {
     Click(Form2->Edit7);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.seen.size(), 1);
-    QCOMPARE(boxes.seen[0].text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(boxes.seen[0].spoken, QStringLiteral("'' is not a valid floating point value."));
     QCOMPARE(Form2->Edit7->text(), QString());
-    QCOMPARE(FocusName(), QStringLiteral("Edit7"));
+    QCOMPARE(FocusName(), QStringLiteral("Form2.Edit7"));
 }
 
 void TestForm2::editingAnInputChangesNoResult() {
@@ -357,24 +348,26 @@ void TestForm2::handTypedSlopeIsUsed() {
     QCOMPARE(Form2->Edit7->text(), QStringLiteral("32.0411998265592"));
 }
 
+// What the window adds to a failed calculation: however the field is entered, by Tab or by a
+// click, and whether reading a text or the arithmetic fails, the box comes up once over the
+// calculator, the field keeps its text and the focus, and entering again computes again. Which
+// texts fail how is the calculation's own business (tests/calc).
 void TestForm2::failureShowsTheErrorBox_data() {
     QTest::addColumn<QStringList>("inputs"); // Edit1..Edit4; empty keeps the instructions
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("byTab"); // from the field before it, else a left click
     QTest::addColumn<QString>("message");
-    const QStringList usual = WorkedInputs();
     const QStringList equalCounts{"50", "10", "40", "10"};
     const QStringList equalTrials{"50", "10", "50", "10"};
-    const QStringList zeroCounts{"50", "0", "40", "0"};
-    const QString notRead = QStringLiteral("'' is not a valid floating point value.");
-    Row("instruction still in Edit3, read first", QStringList(), "Edit5", true,
+    Row("conversion by Tab: the instruction still in Edit3, read first", QStringList(),
+        "Form2.Edit5", true,
         u"'درصد رطوبت آزمایش دوم را وارد کنید' is not a valid floating point value."_qs);
-    Row("equal blow counts", equalCounts, "Edit5", true, "Floating point division by zero.");
-    Row("equal blow counts and moistures", equalTrials, "Edit5", false,
+    Row("arithmetic by Tab: equal blow counts", equalCounts, "Form2.Edit5", true,
+        "Floating point division by zero.");
+    Row("conversion by click: empty slope", WorkedInputs(), "Form2.Edit6", false,
+        "'' is not a valid floating point value.");
+    Row("arithmetic by click: equal blow counts and moistures", equalTrials, "Form2.Edit5", false,
         "Invalid floating point operation.");
-    Row("both blow counts zero", zeroCounts, "Edit5", false, "Invalid floating point operation.");
-    Row("empty slope", usual, "Edit6", false, notRead);
-    Row("empty slope and intercept", usual, "Edit7", false, notRead);
 }
 
 void TestForm2::failureShowsTheErrorBox() {
@@ -382,12 +375,10 @@ void TestForm2::failureShowsTheErrorBox() {
     QFETCH(QString, field);
     QFETCH(bool, byTab);
     QFETCH(QString, message);
-    const auto controls = CalculatorControls();
-    QLineEdit* edits[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
     for (qsizetype i = 0; i < inputs.size(); ++i) {
-        edits[i]->setText(inputs[i]);
+        InputFields()[i]->setText(inputs[i]);
     }
-    auto* target = static_cast<QLineEdit*>(controls.at(field));
+    auto* target = Control<QLineEdit>(field);
     const QString old = QStringLiteral("7");
     if (target != Form2->Edit5) {
         Form2->Edit5->setText(QString());
@@ -408,7 +399,7 @@ void TestForm2::failureShowsTheErrorBox() {
     QCOMPARE(boxes.seen.size(), 1); // and not a second one when the focus comes back
     QCOMPARE(boxes.seen[0].caption, App().title());
     QCOMPARE(boxes.seen[0].caption, QStringLiteral("form2_test"));
-    QCOMPARE(boxes.seen[0].text, message);
+    QCOMPARE(boxes.seen[0].spoken, message);
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes.seen[0].buttons, 1);
     QCOMPARE(boxes.seen[0].owner, Form2);
@@ -425,7 +416,7 @@ void TestForm2::failureShowsTheErrorBox() {
     Click(Form2->Edit1);
     enter();
     QCOMPARE(boxes.seen.size(), 2);
-    QCOMPARE(boxes.seen[1].text, message);
+    QCOMPARE(boxes.seen[1].spoken, message);
     QCOMPARE(target->text(), old);
 }
 
@@ -442,7 +433,7 @@ void TestForm2::returningFromAnotherWindowRunsNoHandler() {
     Form2->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
 
-    QCOMPARE(FocusName(), QStringLiteral("Edit5"));
+    QCOMPARE(FocusName(), QStringLiteral("Form2.Edit5"));
     QCOMPARE(Form2->Edit5->text(), QStringLiteral("-10"));
 }
 
@@ -452,42 +443,34 @@ void TestForm2::clearEmptiesAllFields() {
     const QString time = Form2->Labeltime->text();
     const QString date = Form2->Labelhistory->text();
     Click(Form2->Button4);
-    for (QLineEdit* edit : {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->Edit5,
-                            Form2->Edit6, Form2->Edit7}) {
+    for (QLineEdit* edit : AllFields()) {
         QCOMPARE(edit->text(), QString());
     }
     QCOMPARE(Form2->Labeltime->text(), time);
     QCOMPARE(Form2->Labelhistory->text(), date);
 }
 
-void TestForm2::stamp_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("time");
-    QTest::addColumn<QString>("date");
-    Row("en_US", "en_US", R"(\d{1,2}:\d\d:\d\d [AP]M)", R"(\d{1,2}/\d{1,2}/\d\d)");
-    Row("de_DE", "de_DE", R"(\d\d:\d\d:\d\d)", R"(\d\d\.\d\d\.\d\d)");
-    // Gregorian (this century, not 14xx) and ASCII digits.
-    Row("fa_IR", "fa_IR", R"(\d{1,2}:\d\d:\d\d)", R"(20\d\d/\d{1,2}/\d{1,2})");
-}
-
+// The stamp shows the moment the window was created, some second since the run started, in the
+// formats of the run's record, and fits its panel. What the formats are for each locale is the
+// record's business (shell_test).
 void TestForm2::stamp() {
-    QFETCH(QString, locale);
-    QFETCH(QString, time);
-    QFETCH(QString, date);
-    const RegionalSettings regional = RegionalSettings::fromLocale(QLocale(locale));
-    TForm2 form(regional);
-    const auto ascii = [](const QString& pattern) {
-        return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                                  QRegularExpression::NoPatternOption);
-    };
-    QVERIFY2(ascii(time).match(form.Labeltime->text()).hasMatch(),
-             qPrintable(form.Labeltime->text()));
-    QVERIFY2(ascii(date).match(form.Labelhistory->text()).hasMatch(),
-             qPrintable(form.Labelhistory->text()));
-    // Both fit inside the stamp panel.
-    const QRect panel = form.Labeltime->parentWidget()->rect();
-    QVERIFY(panel.contains(form.Labeltime->geometry()));
-    QVERIFY(panel.contains(form.Labelhistory->geometry()));
+    const RegionalSettings& regional = TestRegionalSettings();
+    const QString time = Form2->Labeltime->text();
+    const QString date = Form2->Labelhistory->text();
+    // The time and the date are read from the clock one after the other, maybe either side of
+    // midnight: each on its own.
+    bool timeFound = false;
+    bool dateFound = false;
+    for (QDateTime moment = QDateTime::currentDateTime(); moment >= runStart_.addSecs(-1);
+         moment = moment.addSecs(-1)) {
+        timeFound = timeFound || regional.longTime(moment.time()) == time;
+        dateFound = dateFound || regional.shortDate(moment.date()) == date;
+    }
+    QVERIFY2(timeFound, qPrintable(time));
+    QVERIFY2(dateFound, qPrintable(date));
+    const QRect panel = Control(QStringLiteral("Form2.stamp"))->rect();
+    QVERIFY(panel.contains(Form2->Labeltime->geometry()));
+    QVERIFY(panel.contains(Form2->Labelhistory->geometry()));
 }
 
 void TestForm2::localeChangeAffectsOnlyLaterTexts() {
@@ -516,7 +499,6 @@ void TestForm2::mainWindowClosingEndsTheLoop_data() {
 
 void TestForm2::mainWindowClosingEndsTheLoop() {
     QFETCH(QString, how);
-    App().setMainWindow(Form2);
     QTimer::singleShot(0, [how] {
         if (how == "close box") {
             // What the platform sends when the user clicks the close box.

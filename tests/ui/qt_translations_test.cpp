@@ -9,15 +9,12 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "window_driver.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
@@ -28,13 +25,11 @@ QString Caption(const QAction* action) {
 
 } // namespace
 
-class TestQtTranslations : public QObject {
+class TestQtTranslations : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void fieldMenu_data();
     void fieldMenu();
@@ -47,17 +42,6 @@ private:
 
 void TestQtTranslations::initTestCase() {
     InstallQtTranslations(*QCoreApplication::instance());
-}
-
-void TestQtTranslations::init() {
-    Form2 = new TForm2(TestRegionalSettings());
-    Form1 = new TForm1(Form2);
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
-}
-
-void TestQtTranslations::cleanup() {
-    delete Form2;
 }
 
 void TestQtTranslations::fieldMenu_data() {
@@ -97,22 +81,13 @@ void TestQtTranslations::fieldMenu() {
 }
 
 void TestQtTranslations::errorBox() {
-    QString button;
-    QString message;
-    Qt::LayoutDirection direction = Qt::RightToLeft;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        button = box->button(QMessageBox::Ok)->text();
-        message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-        direction = box->layoutDirection();
-        box->button(QMessageBox::Ok)->click();
-    });
+    MessageBoxes boxes;
     ErrorBox(calc::EOverflow(), QStringLiteral("Caption"));
 
-    QCOMPARE(button, QStringLiteral(u"تأیید"));
-    QCOMPARE(message, QStringLiteral("Floating point overflow."));
-    QCOMPARE(direction, Qt::LeftToRight);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].okCaption, QStringLiteral(u"تأیید"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(boxes.seen[0].direction, Qt::LeftToRight);
 }
 
 // A right-to-left translation turns an application whose direction is left to Qt right to left.

@@ -8,57 +8,17 @@
 #include "shell/error_box.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
+#include "window_driver.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
 #include <QDate>
 #include <QImage>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTextOption>
 #include <QTime>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
-
-QLabel* MessageLabel(QMessageBox* box) {
-    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-}
-
-// The message as assistive technology gets it from the box.
-QString SpokenMessage(QMessageBox* box) {
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(MessageLabel(box));
-    return label != nullptr ? label->text(QAccessible::Name) : QString();
-}
-
-// Shows the failure in the error box and hands back what the box said and drew.
-struct ShownBox {
-    QString spoken;
-    QImage drawn; // the message as the box paints it
-    QFont font;
-};
-
-ShownBox ShowErrorBox(const calc::Failure& failure) {
-    ShownBox shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        shown.spoken = SpokenMessage(box);
-        // Hinted fully, every glyph starts on a whole pixel, so the same text leaves the same ink
-        // wherever it stands. Only the look of the glyphs changes, not their order.
-        QLabel* label = MessageLabel(box);
-        QFont font = label->font();
-        font.setHintingPreference(QFont::PreferFullHinting);
-        label->setFont(font);
-        shown.drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        shown.font = font;
-        box->button(QMessageBox::Ok)->click();
-    });
-    ErrorBox(failure, QStringLiteral("Caption"));
-    return shown;
-}
 
 // Ink: the pixels dark enough to be part of a glyph on the box's light background.
 bool Inked(const QImage& image, int x, int y) {
@@ -201,36 +161,19 @@ void TestShell::errorBoxShowsTheFailure() {
     owner.show();
     QVERIFY(QTest::qWaitForWindowActive(&owner));
 
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QWidget* parent = nullptr;
-    Qt::LayoutDirection direction = Qt::RightToLeft;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        caption = box->windowTitle();
-        text = SpokenMessage(box);
-        icon = box->icon();
-        buttons = int(box->buttons().size());
-        parent = box->parentWidget();
-        direction = box->layoutDirection();
-        box->button(QMessageBox::Ok)->click();
-    });
+    MessageBoxes boxes;
     ErrorBox(calc::EOverflow(), QStringLiteral("Caption"));
 
-    QCOMPARE(caption, QStringLiteral("Caption"));
-    QCOMPARE(text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
-    QCOMPARE(parent, &owner);
-    QCOMPARE(direction, Qt::LeftToRight);
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& box = boxes.seen[0];
+    QCOMPARE(box.caption, QStringLiteral("Caption"));
+    QCOMPARE(box.spoken, QStringLiteral("Floating point overflow."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QCOMPARE(box.owner, &owner);
+    QCOMPARE(box.direction, Qt::LeftToRight);
 }
 
-// The messages are English sentences, and the box draws them so even when they quote a Persian
-// field or one holding direction controls: the opening quote at the far left, "value." at the far
-// right, the quoted text in its own order between. A screen reader gets the message as it is.
 // A failure raised in a handler is shown in the error box under the run's title by the call that
 // ran the handler, and goes no further: nothing unwinds into the toolkit's frames that called the
 // control. The box comes up once, and a handler that succeeds shows none.
@@ -239,15 +182,7 @@ void TestShell::handlerFailureIsShownWhereTheHandlerRuns() {
     owner.show();
     QVERIFY(QTest::qWaitForWindowActive(&owner));
 
-    QStringList shown; // caption: message, for every box that came up
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown << box->windowTitle() + QStringLiteral(": ") + SpokenMessage(box);
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(0);
+    MessageBoxes boxes;
 
     int runs = 0;
     bool escaped = false;
@@ -262,9 +197,16 @@ void TestShell::handlerFailureIsShownWhereTheHandlerRuns() {
     }
     QVERIFY(!escaped);
     QCOMPARE(runs, 2);
+    QStringList shown; // caption: message, for every box that came up
+    for (const MessageBoxes::Box& box : boxes.seen) {
+        shown << box.caption + QStringLiteral(": ") + box.spoken;
+    }
     QCOMPARE(shown, QStringList{QStringLiteral("shell_test: Floating point overflow.")});
 }
 
+// The messages are English sentences, and the box draws them so even when they quote a Persian
+// field or one holding direction controls: the opening quote at the far left, "value." at the far
+// right, the quoted text in its own order between. A screen reader gets the message as it is.
 void TestShell::errorBoxReadsLeftToRight_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("opening"); // what the first line starts with at the far left
@@ -285,8 +227,10 @@ void TestShell::errorBoxReadsLeftToRight_data() {
 void TestShell::errorBoxReadsLeftToRight() {
     QFETCH(QString, field);
     QFETCH(QString, opening);
-    const calc::EConvertError failure(field.toStdU16String());
-    const ShownBox shown = ShowErrorBox(failure);
+    MessageBoxes boxes;
+    ErrorBox(calc::EConvertError(field.toStdU16String()), QStringLiteral("Caption"));
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& shown = boxes.seen[0];
     QCOMPARE(shown.spoken, field.isEmpty()
                                ? QStringLiteral("'' is not a valid floating point value.")
                                : u"'"_qs + field + u"' is not a valid floating point value."_qs);

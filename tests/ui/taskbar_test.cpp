@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "window_driver.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -75,21 +76,10 @@ QList<QWidget*> Tasks() {
 
 } // namespace
 
-class TestTaskbar : public QObject {
+class TestTaskbar : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        Form2 = new TForm2(static_cast<Application*>(qApp)->regionalSettings());
-        Form1 = new TForm1(Form2);
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
-    }
-
-    void cleanup() {
-        delete Form2; // and the About window with it
-    }
-
     void calculatorIsOnTheTaskbar() {
         QTRY_COMPARE_WITH_TIMEOUT(Tasks(), QList<QWidget*>{Form2}, 10000);
     }

@@ -1,22 +1,159 @@
 #pragma once
 
-// Drives the two windows as a user does: keys, typing, clicks and the pointer arrive through the
-// platform window, and the message boxes a failure brings up are answered.
+// The kit the window tests share. It puts the two windows together as the program does, names
+// their controls by their design names, drives them as a user does (keys, typing, clicks and the
+// pointer arrive through the platform window), stands in for the browser, and answers the message
+// boxes a failure brings up, noting what each one said, drew and how large it came up.
 
+#include "shell/application.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/windows.h"
+#include "url_catcher.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QEnterEvent>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <map>
+#include <optional>
+
+// The two windows ------------------------------------------------------------------------------
+
+// The program's two windows, put together by CreateWindows in the running application, hidden,
+// for as long as this lives; both are destroyed with it.
+class ProgramWindows {
+public:
+    ProgramWindows() { CreateWindows(*static_cast<Application*>(QCoreApplication::instance())); }
+    ~ProgramWindows() { delete Form2; } // and the About window it owns
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+};
+
+// The base of a window test: each case starts from the windows as the program starts them, the
+// calculator shown and active and the About window hidden, with nothing opened in the browser;
+// afterwards both windows are gone. A test with more to prepare declares its own init() and calls
+// this one first.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    UrlCatcher browser; // every address the windows open, in order
+
+protected slots:
+    void init() {
+        windows_.emplace();
+        browser.opened.clear();
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+    }
+
+    void cleanup() {
+        windows_.reset();
+        QVERIFY(Form2 == nullptr);
+        QVERIFY(Form1 == nullptr);
+    }
+
+private:
+    std::optional<ProgramWindows> windows_;
+};
+
+// The controls by their design names ------------------------------------------------------------
+
+// Every control of the two windows as "Form2.Edit1", "Form1.Button1", the windows themselves as
+// "Form2" and "Form1", and the calculator's unnamed stamp panel as "Form2.stamp".
+inline std::map<QString, QWidget*> Controls() {
+    TForm2& c = *Form2;
+    TForm1& a = *Form1;
+    return {
+        {"Form2", Form2},
+        {"Form2.Panel1", c.Panel1},
+        {"Form2.Label1", c.Label1},
+        {"Form2.Label4", c.Label4},
+        {"Form2.Label5", c.Label5},
+        {"Form2.Label9", c.Label9},
+        {"Form2.Label13", c.Label13},
+        {"Form2.Edit1", c.Edit1},
+        {"Form2.Edit2", c.Edit2},
+        {"Form2.Panel2", c.Panel2},
+        {"Form2.Label2", c.Label2},
+        {"Form2.Label6", c.Label6},
+        {"Form2.Label7", c.Label7},
+        {"Form2.Label8", c.Label8},
+        {"Form2.Label14", c.Label14},
+        {"Form2.Edit3", c.Edit3},
+        {"Form2.Edit4", c.Edit4},
+        {"Form2.Panel3", c.Panel3},
+        {"Form2.Label3", c.Label3},
+        {"Form2.Label10", c.Label10},
+        {"Form2.Label11", c.Label11},
+        {"Form2.Label12", c.Label12},
+        {"Form2.Label15", c.Label15},
+        {"Form2.Label16", c.Label16},
+        {"Form2.Label17", c.Label17},
+        {"Form2.Label18", c.Label18},
+        {"Form2.Edit5", c.Edit5},
+        {"Form2.Edit6", c.Edit6},
+        {"Form2.Edit7", c.Edit7},
+        {"Form2.Panel4", c.Panel4},
+        {"Form2.Button1", c.Button1},
+        {"Form2.Button4", c.Button4},
+        {"Form2.Button2", c.Button2},
+        {"Form2.stamp", c.Labeltime->parentWidget()},
+        {"Form2.Labeltime", c.Labeltime},
+        {"Form2.Labelhistory", c.Labelhistory},
+        {"Form1", Form1},
+        {"Form1.Panel4", a.Panel4},
+        {"Form1.Label3", a.Label3},
+        {"Form1.Label4", a.Label4},
+        {"Form1.Label5", a.Label5},
+        {"Form1.Label6", a.Label6},
+        {"Form1.Label7", a.Label7},
+        {"Form1.Label8", a.Label8},
+        {"Form1.Panel1", a.Panel1},
+        {"Form1.Label1", a.Label1},
+        {"Form1.Label2", a.Label2},
+        {"Form1.Button1", a.Button1},
+    };
+}
+
+// The control of that name, or nullptr when there is none.
+inline QWidget* Control(const QString& name) {
+    const auto controls = Controls();
+    const auto found = controls.find(name);
+    return found != controls.end() ? found->second : nullptr;
+}
+
+template <typename T> T* Control(const QString& name) {
+    return qobject_cast<T*>(Control(name));
+}
+
+// The design name of `widget`, or what it is when it has none.
+inline QString NameOf(const QWidget* widget) {
+    for (const auto& [name, control] : Controls()) {
+        if (control == widget) {
+            return name;
+        }
+    }
+    return widget == nullptr ? QStringLiteral("(none)") : widget->metaObject()->className();
+}
+
+inline QString FocusName() {
+    return NameOf(QApplication::focusWidget());
+}
+
+// Driving them --------------------------------------------------------------------------------
 
 // Lets the queued events (exposure, activation, a field's enter handler) through; nothing here
 // waits.
@@ -79,6 +216,10 @@ inline QList<TEdit*> InputFields() {
     return {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
 }
 
+inline QList<TEdit*> AllFields() {
+    return InputFields() + QList<TEdit*>{Form2->Edit5, Form2->Edit6, Form2->Edit7};
+}
+
 // The example's trials put into Edit1 to Edit4, as if typed, without entering any field.
 inline void FillWorkedExample() {
     for (qsizetype i = 0; i < WorkedInputs().size(); ++i) {
@@ -95,87 +236,90 @@ inline void TypeWorkedExample() {
     }
 }
 
-// The calculator's controls by the names they have in the window's class.
-inline std::map<QString, QWidget*> CalculatorControls() {
-    TForm2& f = *Form2;
-    return {{"Panel1", f.Panel1},
-            {"Label1", f.Label1},
-            {"Label4", f.Label4},
-            {"Label5", f.Label5},
-            {"Label9", f.Label9},
-            {"Label13", f.Label13},
-            {"Edit1", f.Edit1},
-            {"Edit2", f.Edit2},
-            {"Panel2", f.Panel2},
-            {"Label2", f.Label2},
-            {"Label6", f.Label6},
-            {"Label7", f.Label7},
-            {"Label8", f.Label8},
-            {"Label14", f.Label14},
-            {"Edit3", f.Edit3},
-            {"Edit4", f.Edit4},
-            {"Panel3", f.Panel3},
-            {"Label3", f.Label3},
-            {"Label10", f.Label10},
-            {"Label11", f.Label11},
-            {"Label12", f.Label12},
-            {"Label15", f.Label15},
-            {"Label16", f.Label16},
-            {"Label17", f.Label17},
-            {"Label18", f.Label18},
-            {"Edit5", f.Edit5},
-            {"Edit6", f.Edit6},
-            {"Edit7", f.Edit7},
-            {"Panel4", f.Panel4},
-            {"Button1", f.Button1},
-            {"Button4", f.Button4},
-            {"Button2", f.Button2},
-            {"stamp", f.Labeltime->parentWidget()},
-            {"Labeltime", f.Labeltime},
-            {"Labelhistory", f.Labelhistory}};
-}
+// Message boxes ---------------------------------------------------------------------------------
 
-// The name `widget` has in `controls`, or what it is when it has none there.
-inline QString NameOf(const QWidget* widget, const std::map<QString, QWidget*>& controls) {
-    for (const auto& [name, control] : controls) {
-        if (control == widget) {
-            return name;
-        }
-    }
-    return widget == nullptr ? QStringLiteral("(none)") : widget->metaObject()->className();
-}
-
-// Answers every message box that comes up while it lives and notes what each one showed.
+// Answers every message box that comes up while it lives, with its OK button, once the box has
+// painted its message, and notes what each one showed.
 class MessageBoxes : public QObject {
 public:
     struct Box {
         QString caption;
-        QString text;
+        QString text;   // the message label's text
+        QString spoken; // the message as assistive technology gets it
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         qsizetype buttons = 0;
+        QString okCaption;
+        bool okHasFocus = false;
         QWidget* owner = nullptr;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QRect frame;    // as the user first sees it, in screen coordinates
+        QRect okButton; // likewise
+        QRect screen;   // the available part of the box's screen
+        QString copied; // what Ctrl+C in the box put on the clipboard
+        // The message as the box paints it, hinted fully: every glyph then starts on a whole
+        // pixel, so the same text leaves the same ink wherever it stands; and that font.
+        QImage drawn;
+        QFont font;
     };
 
     MessageBoxes() {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            // The message as assistive technology gets it; what the box draws is the shell's
-            // test.
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QString text =
-                QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-            seen.push_back({box->windowTitle(), text, box->icon(), box->buttons().size(),
-                            box->parentWidget()});
-            box->button(QMessageBox::Ok)->click();
-        });
+        // Watched from the start: a box may paint its message before the first look at it.
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&poll_, &QTimer::timeout, this, &MessageBoxes::answer);
         poll_.start(0);
     }
+    ~MessageBoxes() override { QCoreApplication::instance()->removeEventFilter(this); }
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
 
     QList<Box> seen;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1String("qt_msgbox_label")) {
+            painted_.append(watched);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!painted_.contains(label)) {
+            return;
+        }
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        Box shown;
+        shown.caption = box->windowTitle();
+        shown.text = label->text();
+        shown.spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        shown.icon = box->icon();
+        shown.buttons = box->buttons().size();
+        shown.okCaption = ok->text();
+        shown.okHasFocus = QApplication::focusWidget() == ok;
+        shown.owner = box->parentWidget();
+        shown.direction = box->layoutDirection();
+        shown.frame = box->frameGeometry();
+        shown.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        shown.screen = box->screen()->availableGeometry();
+        // To the OK button, which has the focus, as the keyboard sends it.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
+        shown.copied = QGuiApplication::clipboard()->text();
+        QFont font = label->font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        label->setFont(font);
+        shown.drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.font = font;
+        seen.append(shown);
+        ok->click();
+    }
+
     QTimer poll_;
+    QList<QPointer<QObject>> painted_;
 };
