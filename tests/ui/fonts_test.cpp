@@ -379,13 +379,16 @@ void TestFonts::faceDrawsEveryCharacter_data() {
     }
 }
 
-// Each glyph comes from the face the control's font resolves to: none borrowed from a fallback
-// face (another design, another baseline) and none missing.
+// Every control draws in its window's face, at the window's width whatever its own size, and
+// each glyph comes from that face: none borrowed from a fallback face (another design, another
+// baseline) and none missing.
 void TestFonts::faceDrawsEveryCharacter() {
     QFETCH(QString, name);
     QWidget* control = Control(name);
     const QString text = TextOf(control);
     const QString face = QFontInfo(control->font()).family();
+    QCOMPARE(face, QFontInfo(control->window()->font()).family());
+    QCOMPARE(control->font().stretch(), control->window()->font().stretch());
     QTextLayout layout(text, control->font());
     layout.beginLayout();
     layout.createLine();
