@@ -194,8 +194,7 @@ private slots:
         }
         // A label that sizes itself is exactly as wide as its text, trailing blanks included, and
         // keeps the edge its reading starts from.
-        const QFontMetrics metrics = widget->fontMetrics();
-        QCOMPARE(bounds.size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+        QCOMPARE(bounds.size(), FittedSize(static_cast<QLabel*>(widget)));
         QCOMPARE(bounds.top(), design.top());
         if (sizing == Sizing::KeepsLeft) {
             QCOMPARE(bounds.left(), design.left());
@@ -234,7 +233,7 @@ private slots:
         QCOMPARE(PixelsIn(target, maroon), 0);
         QCOMPARE(target->cursor().shape(), Qt::ArrowCursor);
         // The bold text is wider; the link grows to the right of where it starts.
-        QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
+        QCOMPARE(target->size(), FittedSize(target));
         QVERIFY(target->width() > regular.width());
         QCOMPARE(target->x(), regular.x());
         QVERIFY(LooksRegular(bystander));
@@ -246,7 +245,7 @@ private slots:
         QVERIFY2(PixelsIn(target, maroon) > 20,
                  qPrintable(QString::number(PixelsIn(target, maroon))));
         QCOMPARE(PixelsIn(target, red), 0);
-        QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
+        QCOMPARE(target->size(), FittedSize(target));
         QVERIFY(LooksRegular(bystander));
 
         // The window's own font is untouched, so no other label has changed either.

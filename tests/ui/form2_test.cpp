@@ -160,10 +160,8 @@ void TestForm2::controls() {
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
-        // As wide as its text, trailing blanks included, as high as its font, and anchored at the
-        // edge its reading order starts from.
-        const QFontMetrics metrics = label->fontMetrics();
-        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+        // Sized to its text and anchored at the edge its reading order starts from.
+        QCOMPARE(label->size(), FittedSize(label));
         QCOMPARE(label->y(), bounds.y());
         if (label->layoutDirection() == Qt::RightToLeft) {
             QCOMPARE(label->x() + label->width(), bounds.x() + bounds.width());

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QEnterEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,8 +72,9 @@ private:
 
 // The controls by their design names ------------------------------------------------------------
 
-// Every control of the two windows as "Form2.Edit1", "Form1.Button1", the windows themselves as
-// "Form2" and "Form1", and the calculator's unnamed stamp panel as "Form2.stamp".
+// Every control of the two windows, while they exist, as "Form2.Edit1", "Form1.Button1", the
+// windows themselves as "Form2" and "Form1", and the calculator's unnamed stamp panel as
+// "Form2.stamp".
 inline std::map<QString, QWidget*> Controls() {
     TForm2& c = *Form2;
     TForm1& a = *Form1;
@@ -151,6 +153,14 @@ inline QString NameOf(const QWidget* widget) {
 
 inline QString FocusName() {
     return NameOf(QApplication::focusWidget());
+}
+
+// The one rule for a label sized to its text: as wide as the text's advance, trailing blanks
+// included (the design's widths are the advances: "1" 6 pixels, "N" 10, "c" 9), and as high as
+// its font's line.
+inline QSize FittedSize(const QLabel* label) {
+    const QFontMetrics metrics = label->fontMetrics();
+    return {metrics.horizontalAdvance(label->text()), metrics.height()};
 }
 
 // Driving them --------------------------------------------------------------------------------
