@@ -4,6 +4,7 @@
 #include <mpfr.h>
 
 namespace calc {
+inline namespace mpfr_provider {
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
                 e.significand = limb >> (kNormalEmin - exponent);
             }
         }
-        return MpfrExtended::FromEncoding(e);
+        return MpfrExtended(e);
     }
 
 private:
@@ -185,9 +186,10 @@ void LibraryLeadingDigits(MpfrExtended magnitude, LeadingDigits& out) {
     out.exponent = static_cast<int>(exponent);
 }
 
-void EnterMpfrEnvironment() noexcept {
+void SetArithmeticEnvironment() noexcept {
     mpfr_set_emin(kEmin);
     mpfr_set_emax(kEmax);
 }
 
+} // namespace mpfr_provider
 } // namespace calc
