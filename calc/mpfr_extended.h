@@ -3,8 +3,8 @@
 // The extended type without the x87: each value is held in the x87's own 80-bit encoding and
 // every step is computed by GNU MPFR at a 64-bit significand, in the x87's exponent range, with
 // gradual underflow and rounding to nearest even. For + - * / and the constants this gives the
-// bits the x87 gives; the logarithm is the value FYL2X is asked for, rounded once. The names are
-// the ones calc/x87_extended.h gives the x87 provider.
+// bits the x87 gives; the logarithm follows the x87's own as closely as a simple rule can. The
+// names are the ones calc/x87_extended.h gives the x87 provider.
 
 #include "calc/extended_encoding.h"
 #include "calc/leading_digits.h"
@@ -79,8 +79,11 @@ constexpr MpfrExtended FromEncoding(ExtendedEncoding e) {
     return MpfrExtended(e);
 }
 
-// log10(2) rounded to the format, times log2(x), rounded once: what FYL2X after FLDLG2 is asked
-// to compute. x is positive.
+// log10(x) as FLDLG2 and FYL2X compute it, x positive, as nearly as a rule short of the x87's
+// own algorithm can: log2(x) rounded to 68 bits, times log10(2) rounded to the format, rounded
+// once to the format. The x87 multiplies its constant by an internal log2 of 68 bits whose last
+// bit is not always the nearest; this rule gives its bits for about 98% of arguments and differs
+// from them by one unit in the last place for the rest.
 MpfrExtended RoundedLog10(MpfrExtended x);
 
 // The exact leading digits of a positive value at any exponent, from MPFR.
