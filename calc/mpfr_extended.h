@@ -33,6 +33,7 @@ public:
         }
     }
 
+    // The value an encoding stands for, bit for bit.
     constexpr explicit MpfrExtended(ExtendedEncoding bits) : bits_(bits) {}
 
     // The value nearest to x, for tests that write their expectations as long double literals.

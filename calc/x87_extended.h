@@ -15,7 +15,8 @@
 // The one statement of what this provider needs. The build compiles this header to decide
 // whether the target has the x87 (CMakeLists.txt), and every source that uses it checks again.
 #if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
-#error "The x87 provider of the extended type needs GCC or Clang on x86; use LL_EXTENDED=mpfr."
+#error                                                                                             \
+    "The x87 provider of the extended type needs GCC or Clang on x86; configure with LL_EXTENDED=mpfr."
 #endif
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "long double is not the 80-bit x87 extended format on this target; configure with "
