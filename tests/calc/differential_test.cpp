@@ -6,6 +6,7 @@
 #include "tests/support/fuzz_input.h"
 #include "tests/support/provider_side.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -212,6 +213,24 @@ TEST_F(Differential, Log10IsWithinOneUlpAndMostlyTheSameBits) {
           ExtendedEncoding{kIntegerBit, 0x3FFF}, ExtendedEncoding{kIntegerBit, 0x3FFF + 40}}) {
         EXPECT_EQ(kX87.log10(x), kMpfr.log10(x)) << Show(x);
     }
+}
+
+// The whole numbers, blow counts among them. On the x87 measured the providers agree on 981,738
+// of the first million (98.17%), and on 975,896 (97.59%) when the exact log2 is multiplied by
+// the constant.
+TEST_F(Differential, Log10OfTheWholeNumbersToAMillion) {
+    constexpr int kLast = 1'000'000;
+    int same = 0;
+    for (int n = 1; n <= kLast; ++n) {
+        const int shift = std::countl_zero(static_cast<std::uint64_t>(n));
+        const ExtendedEncoding x{static_cast<std::uint64_t>(n) << shift,
+                                 static_cast<std::uint16_t>(0x3FFF + 63 - shift)};
+        same += kX87.log10(x) == kMpfr.log10(x) ? 1 : 0;
+    }
+    std::printf("log10 of 1..%d: the providers agree bit for bit on %d (%.2f%%)\n", kLast, same,
+                100.0 * same / kLast);
+    RecordProperty("log10_whole_numbers_same_bits", same);
+    EXPECT_GE(same, 981'000) << "of " << kLast << " whole numbers";
 }
 
 // Texts as a laboratory types them, and every shape around them: blanks, signs, separators,
