@@ -6,12 +6,10 @@
 // format as `long double`; elsewhere, or when asked for, MPFR provides it with the same bits in
 // every arithmetic step. The provider is chosen when the build is configured (LL_EXTENDED).
 //
-// The code above the steps is compiled once per provider, and the provider's name is part of
-// every name whose meaning depends on it, so a program can hold both and compare them.
-
-#include "calc/extended_encoding.h"
-
-#include <cstdint>
+// Both providers' headers give the same names: FromParts, FromEncoding, EncodingOf, IsInfinite,
+// RoundedLog10, LibraryLeadingDigits and SetArithmeticEnvironment. The code above the steps is
+// compiled once per provider, and the provider's namespace is part of every name whose meaning
+// depends on it, so a program can hold both and compare them.
 
 #if LL_EXTENDED_MPFR
 #include "calc/mpfr_extended.h"
@@ -26,28 +24,8 @@ inline namespace LL_CALC_PROVIDER {
 
 #if LL_EXTENDED_MPFR
 using Extended = MpfrExtended;
-
-constexpr Extended MakeExtended(std::uint64_t significand, int exponent) {
-    return MpfrExtended::FromParts(significand, exponent);
-}
-inline Extended FromEncoding(ExtendedEncoding bits) {
-    return MpfrExtended::FromEncoding(bits);
-}
-inline void EnterExtendedEnvironment() noexcept {
-    EnterMpfrEnvironment();
-}
 #else
 using Extended = X87Extended;
-
-constexpr Extended MakeExtended(std::uint64_t significand, int exponent) {
-    return X87FromParts(significand, exponent);
-}
-inline Extended FromEncoding(ExtendedEncoding bits) {
-    return X87FromEncoding(bits);
-}
-inline void EnterExtendedEnvironment() noexcept {
-    EnterX87Environment();
-}
 #endif
 
 } // namespace LL_CALC_PROVIDER

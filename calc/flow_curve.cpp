@@ -8,9 +8,6 @@
 namespace calc {
 inline namespace LL_CALC_PROVIDER {
 
-// Each text is read only when its turn comes, so a failure names the first bad field in
-// argument order and the later fields are not looked at.
-
 std::u16string FlowIndex(std::u16string_view omega2, std::u16string_view omega1,
                          std::u16string_view n2, std::u16string_view n1,
                          const NumberFormat& format) {

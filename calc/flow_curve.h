@@ -11,7 +11,8 @@ inline namespace LL_CALC_PROVIDER {
 
 // The three values of the flow line through two cup-test trials (moisture in percent against
 // log10 of the blow count). Each takes the texts of the fields it needs, reads them in argument
-// order (so a failure names the first bad text), and returns the text for its result field.
+// order (so a failure names the first bad text and the texts after it are not looked at), and
+// returns the text for its result field.
 // Each first sets the arithmetic environment, whatever other code has done to it since.
 
 // Slope (flow index): (omega2 - omega1) / log10(n2 / n1).

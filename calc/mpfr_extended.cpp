@@ -1,13 +1,17 @@
 #include "calc/mpfr_extended.h"
 
+#include <cstddef>
 #include <cstring>
 #include <mpfr.h>
 
 namespace calc {
+inline namespace mpfr_provider {
 
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 64;
+// The precision of the x87's internal base-2 logarithm.
+constexpr mpfr_prec_t kLogPrecision = 68;
 static_assert(sizeof(mp_limb_t) == 8, "one MPFR limb holds the 64-bit significand");
 
 // In MPFR's terms (significand in [1/2, 1)) the smallest denormal, 2^-16445, has exponent
@@ -49,7 +53,7 @@ public:
                 e.significand = limb >> (kNormalEmin - exponent);
             }
         }
-        return MpfrExtended::FromEncoding(e);
+        return MpfrExtended(e);
     }
 
 private:
@@ -78,6 +82,21 @@ private:
     }
 
     mp_limb_t limb_ = 0;
+    mpfr_t value_{};
+};
+
+// An MPFR number of a wider significand, for the exact intermediates of the logarithm; its limbs
+// live inside the object too.
+template <mpfr_prec_t precision> class Wide {
+public:
+    Wide() { mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, precision, limbs_); }
+    Wide(const Wide&) = delete;
+    Wide& operator=(const Wide&) = delete;
+
+    mpfr_ptr get() { return value_; }
+
+private:
+    mp_limb_t limbs_[static_cast<std::size_t>((precision + 63) / 64)] = {};
     mpfr_t value_{};
 };
 
@@ -144,28 +163,17 @@ MpfrExtended RoundedLog10(MpfrExtended x) {
     }();
     Scratch argument(x);
     Scratch factor(kLog10Of2);
+    Wide<kLogPrecision> logarithm;
+    mpfr_log2(logarithm.get(), argument.get(), MPFR_RNDN);
+    // 68 bits times 64 bits is exact in 132, so the product is rounded once, to the format. Its
+    // magnitude lies between about 2^-66 and 2^13, far inside the range: no denormal can come of
+    // it, but it is rounded as every other step is.
+    Wide<kLogPrecision + kPrecision> product;
+    mpfr_mul(product.get(), logarithm.get(), factor.get(), MPFR_RNDN);
     Scratch result;
-    // log2(x) to p bits times the 64-bit constant is exact in p + 64 bits, with a relative error
-    // below 2^-p from the logarithm alone; more bits are taken until that error cannot change
-    // the rounding to 64. A power of two has an exact logarithm and needs one pass.
-    for (mpfr_prec_t p = 128;; p *= 2) {
-        mpfr_t logarithm;
-        mpfr_t product;
-        mpfr_init2(logarithm, p);
-        mpfr_init2(product, p + kPrecision);
-        const bool exact = mpfr_log2(logarithm, argument.get(), MPFR_RNDN) == 0;
-        mpfr_mul(product, logarithm, factor.get(), MPFR_RNDN);
-        const bool done =
-            exact || mpfr_can_round(product, p - 2, MPFR_RNDN, MPFR_RNDZ, kPrecision + 1) != 0;
-        if (done) {
-            mpfr_set(result.get(), product, MPFR_RNDN);
-        }
-        mpfr_clear(product);
-        mpfr_clear(logarithm);
-        if (done) {
-            return result.Store();
-        }
-    }
+    const int ternary = mpfr_set(result.get(), product.get(), MPFR_RNDN);
+    mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
+    return result.Store();
 }
 
 void LibraryLeadingDigits(MpfrExtended magnitude, LeadingDigits& out) {
@@ -185,9 +193,10 @@ void LibraryLeadingDigits(MpfrExtended magnitude, LeadingDigits& out) {
     out.exponent = static_cast<int>(exponent);
 }
 
-void EnterMpfrEnvironment() noexcept {
+void SetArithmeticEnvironment() noexcept {
     mpfr_set_emin(kEmin);
     mpfr_set_emax(kEmax);
 }
 
+} // namespace mpfr_provider
 } // namespace calc

@@ -3,7 +3,8 @@
 // The extended type without the x87: each value is held in the x87's own 80-bit encoding and
 // every step is computed by GNU MPFR at a 64-bit significand, in the x87's exponent range, with
 // gradual underflow and rounding to nearest even. For + - * / and the constants this gives the
-// bits the x87 gives; the logarithm is the value FYL2X is asked for, rounded once.
+// bits the x87 gives; the logarithm follows the x87's own as closely as a simple rule can. The
+// names are the ones calc/x87_extended.h gives the x87 provider.
 
 #include "calc/extended_encoding.h"
 #include "calc/leading_digits.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 namespace calc {
+inline namespace mpfr_provider {
 
 class MpfrExtended {
 public:
@@ -31,26 +33,18 @@ public:
         }
     }
 
+    // The value an encoding stands for, bit for bit.
+    constexpr explicit MpfrExtended(ExtendedEncoding bits) : bits_(bits) {}
+
     // The value nearest to x, for tests that write their expectations as long double literals.
     explicit MpfrExtended(long double x);
     explicit operator long double() const;
 
-    // significand * 2^exponent for a normal result; exact.
-    static constexpr MpfrExtended FromParts(std::uint64_t significand, int exponent) {
-        MpfrExtended x(significand);
-        x.bits_.signAndExponent = static_cast<std::uint16_t>(x.bits_.signAndExponent + exponent);
-        return x;
-    }
-    static constexpr MpfrExtended FromEncoding(ExtendedEncoding bits) {
-        MpfrExtended x;
-        x.bits_ = bits;
-        return x;
-    }
     constexpr ExtendedEncoding Encoding() const { return bits_; }
 
     constexpr MpfrExtended operator-() const {
-        return FromEncoding(
-            {bits_.significand, static_cast<std::uint16_t>(bits_.signAndExponent ^ kSign)});
+        return MpfrExtended(ExtendedEncoding{
+            bits_.significand, static_cast<std::uint16_t>(bits_.signAndExponent ^ kSign)});
     }
     friend MpfrExtended operator+(MpfrExtended a, MpfrExtended b);
     friend MpfrExtended operator-(MpfrExtended a, MpfrExtended b);
@@ -66,6 +60,13 @@ private:
     ExtendedEncoding bits_;
 };
 
+// significand * 2^exponent for a normal result; exact.
+constexpr MpfrExtended FromParts(std::uint64_t significand, int exponent) {
+    ExtendedEncoding e = MpfrExtended(significand).Encoding();
+    e.signAndExponent = static_cast<std::uint16_t>(e.signAndExponent + exponent);
+    return MpfrExtended(e);
+}
+
 constexpr bool IsInfinite(MpfrExtended x) {
     const ExtendedEncoding e = x.Encoding();
     return (e.signAndExponent & 0x7FFF) == 0x7FFF && (e.significand << 1) == 0;
@@ -75,15 +76,24 @@ constexpr ExtendedEncoding EncodingOf(MpfrExtended x) {
     return x.Encoding();
 }
 
-// log10(2) rounded to the format, times log2(x), rounded once: what FYL2X after FLDLG2 is asked
-// to compute. x is positive.
+constexpr MpfrExtended FromEncoding(ExtendedEncoding e) {
+    return MpfrExtended(e);
+}
+
+// log10(x) as FLDLG2 and FYL2X compute it, x positive, as nearly as a rule short of the x87's
+// own algorithm can: log2(x) rounded to 68 bits, times log10(2) rounded to the format, rounded
+// once to the format. The x87 multiplies its constant by an internal log2 of 68 bits whose last
+// bit is not always the nearest; this rule gives its bits for about 98% of arguments and differs
+// from them by one unit in the last place for the rest.
 MpfrExtended RoundedLog10(MpfrExtended x);
 
 // The exact leading digits of a positive value at any exponent, from MPFR.
 void LibraryLeadingDigits(MpfrExtended magnitude, LeadingDigits& out);
 
 // Sets MPFR's exponent range to the x87's, on which every step's overflow and gradual underflow
-// depend. The range is the thread's, so anything else using MPFR may have left another.
-void EnterMpfrEnvironment() noexcept;
+// depend (calc/arithmetic_environment.h). The range is the thread's, so anything else using MPFR
+// may have left another.
+void SetArithmeticEnvironment() noexcept;
 
+} // namespace mpfr_provider
 } // namespace calc

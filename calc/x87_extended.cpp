@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 namespace calc {
+inline namespace x87_provider {
 
 namespace {
 
@@ -29,11 +30,12 @@ void LibraryLeadingDigits(X87Extended magnitude, LeadingDigits& out) {
     out.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10)) + 1;
 }
 
-void EnterX87Environment() noexcept {
+void SetArithmeticEnvironment() noexcept {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     std::uint16_t word = kControlWord;
     asm volatile("fclex\n\tfldcw %0" : : "m"(word));
 }
 
+} // namespace x87_provider
 } // namespace calc

@@ -1,6 +1,8 @@
 #pragma once
 
-// The extended type as the x87 provides it: `long double` of GCC and Clang on x86.
+// The extended type as the x87 provides it: `long double` of GCC and Clang on x86. The names
+// here are the ones calc/mpfr_extended.h gives the other provider; each provider's names live in
+// an inline namespace of its own, so a program can link both and compare them.
 
 #include "calc/extended_encoding.h"
 #include "calc/leading_digits.h"
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+// The one statement of what this provider needs. The build compiles this header to decide
+// whether the target has the x87 (CMakeLists.txt), and every source that uses it checks again.
 #if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
 #error                                                                                             \
     "The x87 provider of the extended type needs GCC or Clang on x86; configure with LL_EXTENDED=mpfr."
@@ -19,12 +23,13 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -1
               "LL_EXTENDED=mpfr");
 
 namespace calc {
+inline namespace x87_provider {
 
 using X87Extended = long double;
 
 // significand * 2^exponent, exact for every value the generated tables hold. Powers of two are
 // built by squaring, so a constant needs a dozen steps at compile time, not thousands.
-constexpr X87Extended X87FromParts(std::uint64_t significand, int exponent) {
+constexpr X87Extended FromParts(std::uint64_t significand, int exponent) {
     X87Extended scale = 1;
     X87Extended factor = exponent < 0 ? 0.5L : 2.0L;
     for (unsigned n = static_cast<unsigned>(exponent < 0 ? -exponent : exponent); n != 0; n >>= 1) {
@@ -51,7 +56,7 @@ inline ExtendedEncoding EncodingOf(X87Extended x) {
     return e;
 }
 
-inline X87Extended X87FromEncoding(ExtendedEncoding e) {
+inline X87Extended FromEncoding(ExtendedEncoding e) {
     X87Extended x = 0;
     unsigned char bytes[10];
     std::memcpy(bytes, &e.significand, 8);
@@ -74,7 +79,9 @@ inline X87Extended RoundedLog10(X87Extended x) {
 // The exact leading digits of a positive value at any exponent, from the C library.
 void LibraryLeadingDigits(X87Extended magnitude, LeadingDigits& out);
 
-// Loads the control word every calculation assumes and clears pending flags.
-void EnterX87Environment() noexcept;
+// Puts the x87 into the state every calculation assumes: round to nearest, full 64-bit
+// significand, all exceptions masked and no flag pending (calc/arithmetic_environment.h).
+void SetArithmeticEnvironment() noexcept;
 
+} // namespace x87_provider
 } // namespace calc

@@ -27,7 +27,7 @@ def nearest_extended(n):
 
 def literal(e):
     significand, exponent = nearest_extended(10**e)
-    return f"MakeExtended(0x{significand:016X}, {exponent})"
+    return f"FromParts(0x{significand:016X}, {exponent})"
 
 
 def table(name, exponents):

@@ -109,12 +109,13 @@ private:
 int main(int argc, char** argv) {
     const Provider* providers[] = {&calc_test::x87, &calc_test::mpfr};
     static const std::vector<Case> cases = Cases();
-    const auto x87Steps =
-        Steps<calc::X87Extended>(calc::X87FromEncoding(kMoisture), calc::X87FromEncoding(kBlows),
-                                 calc::X87FromEncoding(kRatio));
-    const auto mpfrSteps = Steps<calc::MpfrExtended>(calc::MpfrExtended::FromEncoding(kMoisture),
-                                                     calc::MpfrExtended::FromEncoding(kBlows),
-                                                     calc::MpfrExtended::FromEncoding(kRatio));
+    // Both providers' headers are in this one source, so their names are taken by namespace.
+    namespace x87 = calc::x87_provider;
+    namespace mpfr = calc::mpfr_provider;
+    const auto x87Steps = Steps<x87::X87Extended>(
+        x87::FromEncoding(kMoisture), x87::FromEncoding(kBlows), x87::FromEncoding(kRatio));
+    const auto mpfrSteps = Steps<mpfr::MpfrExtended>(
+        mpfr::FromEncoding(kMoisture), mpfr::FromEncoding(kBlows), mpfr::FromEncoding(kRatio));
     for (std::size_t i = 0; i < x87Steps.size(); ++i) {
         benchmark::RegisterBenchmark(("x87/" + x87Steps[i].first).c_str(), x87Steps[i].second);
         benchmark::RegisterBenchmark(("mpfr/" + mpfrSteps[i].first).c_str(), mpfrSteps[i].second);

@@ -1,13 +1,16 @@
 // The two providers of the extended type side by side: the x87 and MPFR. Every checked step and
 // the reading and writing of texts must give the same bits and the same failures; the logarithm
-// may differ in its last bit (FYL2X is not always correctly rounded), and how often it does, and
-// how often that changes a shown text, is printed rather than checked.
+// may differ in its last bit (MPFR cannot follow FYL2X's internal logarithm everywhere), and how
+// often it does, and how often that changes a shown text, is printed and bounded.
 
 #include "tests/support/fuzz_input.h"
 #include "tests/support/provider_side.h"
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -175,7 +178,9 @@ std::uint64_t UlpsApart(ExtendedEncoding a, ExtendedEncoding b) {
     return static_cast<std::uint64_t>(ka > kb ? ka - kb : kb - ka);
 }
 
-TEST_F(Differential, Log10IsWithinOneUlpAndItsAgreementIsReported) {
+// On the x87 measured, the providers agree on 19,659 of these arguments (98.3%), and on 19,581
+// (97.9%) when the exact log2 is multiplied by the constant.
+TEST_F(Differential, Log10IsWithinOneUlpAndMostlyTheSameBits) {
     std::mt19937_64 random(4242);
     constexpr int kArguments = 20'000;
     int same = 0;
@@ -200,6 +205,7 @@ TEST_F(Differential, Log10IsWithinOneUlpAndItsAgreementIsReported) {
                 same, kArguments, 100.0 * same / kArguments, textsDiffer);
     RecordProperty("log10_same_bits", same);
     RecordProperty("log10_texts_differ", textsDiffer);
+    EXPECT_GE(same, 19'600) << "of " << kArguments << " arguments";
     // Zero, negative and denormal arguments fail or succeed alike.
     for (const ExtendedEncoding x :
          {ExtendedEncoding{0, 0}, ExtendedEncoding{0, kSign},
@@ -207,6 +213,24 @@ TEST_F(Differential, Log10IsWithinOneUlpAndItsAgreementIsReported) {
           ExtendedEncoding{kIntegerBit, 0x3FFF}, ExtendedEncoding{kIntegerBit, 0x3FFF + 40}}) {
         EXPECT_EQ(kX87.log10(x), kMpfr.log10(x)) << Show(x);
     }
+}
+
+// The whole numbers, blow counts among them. On the x87 measured the providers agree on 981,738
+// of the first million (98.17%), and on 975,896 (97.59%) when the exact log2 is multiplied by
+// the constant.
+TEST_F(Differential, Log10OfTheWholeNumbersToAMillion) {
+    constexpr int kLast = 1'000'000;
+    int same = 0;
+    for (int n = 1; n <= kLast; ++n) {
+        const int shift = std::countl_zero(static_cast<std::uint64_t>(n));
+        const ExtendedEncoding x{static_cast<std::uint64_t>(n) << shift,
+                                 static_cast<std::uint16_t>(0x3FFF + 63 - shift)};
+        same += kX87.log10(x) == kMpfr.log10(x) ? 1 : 0;
+    }
+    std::printf("log10 of 1..%d: the providers agree bit for bit on %d (%.2f%%)\n", kLast, same,
+                100.0 * same / kLast);
+    RecordProperty("log10_whole_numbers_same_bits", same);
+    EXPECT_GE(same, 981'000) << "of " << kLast << " whole numbers";
 }
 
 // Texts as a laboratory types them, and every shape around them: blanks, signs, separators,
@@ -305,45 +329,162 @@ TEST_F(Differential, TheFuzzCorpusReadsAndWritesAlike) {
     EXPECT_EQ(reported, 0);
 }
 
-// Whole calculations on field-like inputs: the logarithm's last bit can show in the 15th digit,
-// so the count of differing texts is printed, not checked.
-TEST_F(Differential, CalculationsAreReported) {
-    std::mt19937_64 random(77);
-    const auto moisture = [&] {
-        return std::to_string(10 + random() % 90) + "." + std::to_string(random() % 100);
-    };
-    const auto blows = [&] { return std::to_string(5 + random() % 60); };
-    const auto widen = [](const std::string& s) { return std::u16string(s.begin(), s.end()); };
-    constexpr int kCalculations = 20'000;
+std::u16string Widen(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+// How many of the calculations on the texts given show another text, or fail otherwise, with
+// MPFR than with the x87. Each operation is given the same texts on both sides.
+struct Differences {
+    int calculations = 0;
     int slopes = 0;
     int intercepts = 0;
     int limits = 0;
-    for (int i = 0; i < kCalculations; ++i) {
-        const std::u16string w1 = widen(moisture());
-        const std::u16string w2 = widen(moisture());
-        const std::u16string n1 = widen(blows());
-        const std::u16string n2 = widen(blows());
+
+    int Total() const { return slopes + intercepts + limits; }
+    void Slope(const std::u16string& w2, const std::u16string& w1, const std::u16string& n2,
+               const std::u16string& n1) {
+        ++calculations;
+        slopes += kX87.flowIndex(w2, w1, n2, n1) != kMpfr.flowIndex(w2, w1, n2, n1) ? 1 : 0;
+    }
+    void Intercept(const std::u16string& w2, const std::u16string& slope,
+                   const std::u16string& n2) {
+        ++calculations;
+        intercepts += kX87.intercept(w2, slope, n2) != kMpfr.intercept(w2, slope, n2) ? 1 : 0;
+    }
+    void Limit(const std::u16string& slope, const std::u16string& intercept) {
+        ++calculations;
+        limits += kX87.liquidLimit(slope, intercept) != kMpfr.liquidLimit(slope, intercept) ? 1 : 0;
+    }
+};
+
+// Values a laboratory reads off: moistures to two decimals, whole blow counts, and the chain of
+// the three operations through the texts the x87 shows.
+Differences LaboratoryCalculations(int count) {
+    std::mt19937_64 random(77);
+    const auto moisture = [&] {
+        return Widen(std::to_string(10 + random() % 90) + "." + std::to_string(random() % 100));
+    };
+    const auto blows = [&] { return Widen(std::to_string(5 + random() % 60)); };
+    Differences d;
+    for (int i = 0; i < count; ++i) {
+        const std::u16string w1 = moisture();
+        const std::u16string w2 = moisture();
+        const std::u16string n1 = blows();
+        const std::u16string n2 = blows();
+        d.Slope(w2, w1, n2, n1);
         const auto slope = kX87.flowIndex(w2, w1, n2, n1);
-        slopes += slope != kMpfr.flowIndex(w2, w1, n2, n1) ? 1 : 0;
         if (!slope.failure.empty()) {
             continue;
         }
+        d.Intercept(w2, slope.text, n2);
         const auto intercept = kX87.intercept(w2, slope.text, n2);
-        intercepts += intercept != kMpfr.intercept(w2, slope.text, n2) ? 1 : 0;
         if (!intercept.failure.empty()) {
             continue;
         }
-        limits += kX87.liquidLimit(slope.text, intercept.text) !=
-                          kMpfr.liquidLimit(slope.text, intercept.text)
-                      ? 1
-                      : 0;
+        d.Limit(slope.text, intercept.text);
     }
-    std::printf("calculations: of %d, the shown slope differs in %d, the intercept in %d, the "
-                "liquid limit in %d\n",
-                kCalculations, slopes, intercepts, limits);
-    RecordProperty("slopes_differ", slopes);
-    RecordProperty("intercepts_differ", intercepts);
-    RecordProperty("liquid_limits_differ", limits);
+    return d;
+}
+
+// Calculations whose result lies next to a point where the shown digits change. The written
+// 18 digits are rounded again to 15, so the text changes where the 16th to 19th digits pass
+// 4995; each target is a random 15-digit value with 4995 after it. The one free input (a
+// moisture, or the intercept) is worked back from the target in long double and written to 19
+// digits, so the calculated result lands within some 10^-18 of its size from the edge, close
+// enough for the logarithm's last bit to decide the text now and then.
+class NearTheEdge {
+public:
+    explicit NearTheEdge(std::uint64_t seed) : random_(seed) {}
+
+    // A target of about 10^(digitsBeforePoint - 1) to 10^digitsBeforePoint, of either sign.
+    long double Target(int digitsBeforePoint, bool negative) {
+        const std::uint64_t k = 100'000'000'000'000 + random_() % 900'000'000'000'000;
+        const std::string text = (negative ? "-" : "") + std::to_string(k) + "4995e" +
+                                 std::to_string(digitsBeforePoint - 19);
+        return std::strtold(text.c_str(), nullptr);
+    }
+    // A blow count: whole, or with one decimal now and then.
+    std::string Blows() {
+        const std::uint64_t n = 1 + random_() % 200;
+        return random_() % 8 != 0 ? std::to_string(n)
+                                  : std::to_string(n) + "." + std::to_string(1 + random_() % 9);
+    }
+    std::string Moisture() {
+        return std::to_string(10 + random_() % 90) + "." + std::to_string(random_() % 100);
+    }
+    // A slope as the calculator shows one: up to 15 significant digits.
+    std::string Slope() {
+        return "-" + std::to_string(1 + random_() % 60) + "." +
+               std::to_string(random_() % 10'000'000'000'000);
+    }
+    static long double Value(const std::string& text) {
+        return std::strtold(text.c_str(), nullptr);
+    }
+    static std::string Digits19(long double x) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%.18Le", x);
+        return buffer;
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+Differences CalculationsNearTheEdge(int countOfEach) {
+    NearTheEdge near(20260301);
+    Differences d;
+    for (int i = 0; i < countOfEach; ++i) {
+        // slope = (w2 - w1) / log10(n2 / n1), negative when n2 > n1 as in the laboratory
+        const std::string w1 = near.Moisture();
+        const std::string n1 = near.Blows();
+        std::string n2 = near.Blows();
+        if (n2 == n1) {
+            n2 += "1";
+        }
+        const long double n2OverN1 = NearTheEdge::Value(n2) / NearTheEdge::Value(n1);
+        const long double slope = near.Target(2, n2OverN1 > 1);
+        const std::string w2 =
+            NearTheEdge::Digits19(NearTheEdge::Value(w1) + slope * std::log10(n2OverN1));
+        d.Slope(Widen(w2), Widen(w1), Widen(n2), Widen(n1));
+
+        // intercept = w2 - slope * log10(n2)
+        const std::string s = near.Slope();
+        const std::string blows = near.Blows();
+        const std::string omega2 = NearTheEdge::Digits19(
+            near.Target(2, false) + NearTheEdge::Value(s) * std::log10(NearTheEdge::Value(blows)));
+        d.Intercept(Widen(omega2), Widen(s), Widen(blows));
+
+        // liquid limit = intercept + slope * log10(25)
+        const std::string t = near.Slope();
+        const std::string c = NearTheEdge::Digits19(near.Target(2, false) -
+                                                    NearTheEdge::Value(t) * std::log10(25.0L));
+        d.Limit(Widen(t), Widen(c));
+    }
+    return d;
+}
+
+// The logarithm's last bit can show in the 15th digit, so the two providers may show another
+// text now and then; how often is bounded. On the x87 these figures were measured on (an AMD
+// EPYC), MPFR's logarithm with its 68-bit log2 gives 69 other slopes and 105 other intercepts
+// next to the edge, against 87 and 272 when the exact log2 is multiplied by the constant; no
+// liquid limit differs, since its one logarithm, of 25, is the x87's bit for bit, and no
+// laboratory calculation. The bounds sit a little above those counts, so a provider whose
+// logarithm follows the x87 less closely, or whose other steps round differently, fails here.
+TEST_F(Differential, CalculationsRarelyShowAnotherText) {
+    const Differences lab = LaboratoryCalculations(20'000);
+    std::printf("laboratory calculations: of %d, the shown slope differs in %d, the intercept in "
+                "%d, the liquid limit in %d\n",
+                lab.calculations, lab.slopes, lab.intercepts, lab.limits);
+    const Differences edge = CalculationsNearTheEdge(20'000);
+    std::printf("calculations next to an edge of the shown digits: of %d, the slope differs in "
+                "%d, the intercept in %d, the liquid limit in %d\n",
+                edge.calculations, edge.slopes, edge.intercepts, edge.limits);
+    RecordProperty("laboratory_texts_differ", lab.Total());
+    RecordProperty("edge_texts_differ", edge.Total());
+    EXPECT_LE(lab.Total(), 2) << "of " << lab.calculations << " laboratory calculations";
+    EXPECT_LE(edge.Total(), 200) << "of " << edge.calculations << " next to an edge";
+    EXPECT_EQ(edge.limits, 0);
 }
 
 } // namespace

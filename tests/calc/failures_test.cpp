@@ -1,7 +1,9 @@
 #include "calc/failures.h"
 
+#include <exception>
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -30,9 +32,12 @@ TEST(Failures, KnowWhereTheyQuoteTheField) {
     EXPECT_EQ(calc::EZeroDivide().quote().length, 0U);
 }
 
-TEST(Failures, ArithmeticOnesShareABase) {
-    EXPECT_THROW(throw calc::EOverflow(), calc::EMathError);
-    EXPECT_THROW(throw calc::EConvertError(u""), calc::Failure);
-}
+// Whoever shows a failure catches calc::Failure, and the arithmetic ones share EMathError.
+static_assert(std::is_base_of_v<calc::EMathError, calc::EZeroDivide> &&
+              std::is_base_of_v<calc::EMathError, calc::EInvalidOp> &&
+              std::is_base_of_v<calc::EMathError, calc::EOverflow>);
+static_assert(std::is_base_of_v<calc::Failure, calc::EMathError> &&
+              std::is_base_of_v<calc::Failure, calc::EConvertError> &&
+              std::is_base_of_v<std::exception, calc::Failure>);
 
 } // namespace

@@ -115,7 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Icpt("then the slope", u"40", u"s", u"n", u"", ConversionOf(u"s")),
                     Icpt("then n2", u"40", u"-10", u"n", u"", ConversionOf(u"n")),
                     Limit("slope before intercept", u"a", u"b", u"", ConversionOf(u"a")),
-                    Limit("then the intercept", u"-10", u"b", u"", ConversionOf(u"b"))));
+                    Limit("then the intercept", u"-10", u"b", u"", ConversionOf(u"b")),
+                    Limit("empty slope and intercept", u"", u"", u"", ConversionOf(u""))));
+
+// The calculator's input fields open with an instruction sentence as their text; a calculation
+// started then fails on the first one it reads, quoted whole.
+INSTANTIATE_TEST_SUITE_P(
+    Instructions, FlowCurve,
+    testing::Values(Flow("every field still holds its instruction",
+                         u"درصد رطوبت آزمایش دوم را وارد کنید",
+                         u"درصد رطوبت آزمایش اول را وارد کنید",
+                         u"تعداد ضربه آزمایش دوم را وارد کنید",
+                         u"تعداد ضربه آزمایش اول را وارد کنید", u"",
+                         ConversionOf(u"درصد رطوبت آزمایش دوم را وارد کنید"))));
 
 TEST(FlowCurveFormat, ReadsAndWritesWithTheGivenSeparator) {
     const NumberFormat comma{u','};
