@@ -26,12 +26,12 @@ wine_session_fail() {
     return 1
 }
 
-# Starts an X server of its own on a display number it chooses itself, and returns when the server
+# Starts an X server of its own (its root black, so that an unpainted window shows as such) on a display number it chooses itself, and returns when the server
 # has written that number, which it does once it accepts connections.
 wine_session_start_display() {
     local fifo=$WINE_SCRATCH/displayfd number=
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${WINE_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${WINE_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -br \
         3>"$fifo" >"$WINE_SCRATCH/xvfb.log" 2>&1 &
     WINE_XVFB_PID=$!
     read -r number <"$fifo" || true
