@@ -152,11 +152,11 @@ def check_program(path, icon_dir, version):
         sizes = set()
         for i in range(count):
             width, height, _, _, _, bits, size, icon_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
-            width = width or 256
+            width, height = width or 256, height or 256
             image = icons.get(icon_id, [b""])[0]
             png = os.path.join(icon_dir, f"liquidlimit-{width}.png")
             same = os.path.exists(png) and open(png, "rb").read() == image and len(image) == size
-            check(same and height % 256 == width % 256 and bits == 32,
+            check(same and height == width and bits == 32,
                   f"MAINICON's {width}x{height} image is the project's liquidlimit-{width}.png")
             sizes.add(width)
         check({16, 32, 48, 256} <= sizes, f"MAINICON has the sizes Windows asks for ({sorted(sizes)})")
