@@ -78,7 +78,8 @@ def main():
                 sys.exit(f"assemble_folder: {name} is needed but neither shipped nor part of Windows")
 
     for path in placed:
-        subprocess.run([args.strip, "--strip-unneeded", path], check=True)
+        # Everything: a DLL's exports are its export table, not its symbols.
+        subprocess.run([args.strip, "--strip-all", path], check=True)
     files = sorted(os.path.relpath(path, args.out) for path in placed)
     if args.nsis:
         write_nsis(args.nsis, args.out, files)
