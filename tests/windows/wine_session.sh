@@ -58,7 +58,9 @@ wine_session_start() {
     wine_session_prefix || return 1
     # One server for the whole run, so that Wine's own processes start once rather than again for
     # every program, and the registry stays in memory between them; ended in wine_session_end.
-    wineserver --persistent
+    # Should the run be killed outright, it still ends by itself half a minute after the last
+    # Windows process.
+    wineserver --persistent=30
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine_session_env QT_FORCE_STDERR_LOGGING 1
     local name
