@@ -1,12 +1,12 @@
 #include "ui/form1.h"
 
+#include "shell/platform.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/interface_font.h"
 
 #include <QCloseEvent>
 #include <QColor>
-#include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QShowEvent>
-#include <QUrl>
 
 TForm1* Form1 = nullptr;
 
@@ -67,11 +66,6 @@ void ShowVisited(QLabel* link) {
     SetTextColour(link, visitedColour);
 }
 
-void OpenAddress(const QString& address) {
-    // Whether a browser came up is not this window's business: a failure shows nothing.
-    QDesktopServices::openUrl(QUrl(address));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* owner)
@@ -82,6 +76,7 @@ TForm1::TForm1(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     Form1 = this;
+    ListOnTaskbar(this);
     InstallAccessibility();
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setAccessibleName(windowTitle());
@@ -211,7 +206,7 @@ void TForm1::Label8MouseLeave() {
 }
 
 void TForm1::Label8Click() {
-    OpenAddress(commissionerAddress);
+    OpenWebAddress(commissionerAddress, this);
 }
 
 // The focus shows on a link as the pointer does: the keyboard user sees which link Enter opens.
@@ -237,7 +232,7 @@ void TForm1::Label1MouseLeave() {
 }
 
 void TForm1::Label1Click() {
-    OpenAddress(developerAddress);
+    OpenWebAddress(developerAddress, this);
 }
 
 void TForm1::Label1Enter() {
