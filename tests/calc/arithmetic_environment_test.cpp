@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 #if LL_EXTENDED_MPFR
 #include <mpfr.h>
@@ -57,6 +58,22 @@ TEST(ArithmeticEnvironment, RestoresTheCalculatorsState) {
 #if !LL_EXTENDED_MPFR
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 #endif
+}
+
+// Windows starts a new thread with the x87 at 53-bit precision (only the main thread gets 64 bits
+// from the C runtime); Wine and Linux start it with 64. The thread here begins in that Windows
+// state, whatever system runs the test, and the calculation must still set its own.
+TEST(ArithmeticEnvironment, ACalculationOnAThreadStartedAt53BitsSetsItsOwnState) {
+    std::u16string slope;
+    bool loaded = false;
+    std::thread worker([&] {
+        LoadForeignState();
+        slope = calc::FlowIndex(u"33.1", u"20.7", u"31", u"30");
+        loaded = CalculatorStateIsLoaded();
+    });
+    worker.join();
+    EXPECT_EQ(slope, u"870.759665499218");
+    EXPECT_TRUE(loaded);
 }
 
 // A calculation on field texts and the text it must give, or the message it must fail with.

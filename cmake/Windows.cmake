@@ -1,0 +1,32 @@
+# What the Windows build needs beyond the sources: the MinGW runtime the program and Qt's DLLs are
+# linked against, and Wine to run the tests.
+
+# The compiler's own runtime DLLs (C++ library, unwinder, posix threads): Qt's DLLs need them, so
+# the program's folder carries them, and the tests find them on Wine's search path.
+set(LL_MINGW_RUNTIME_DLLS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The MinGW runtime ${dll} is not where ${CMAKE_CXX_COMPILER} says")
+    endif()
+    get_filename_component(path "${path}" REALPATH)
+    list(APPEND LL_MINGW_RUNTIME_DLLS "${path}")
+endforeach()
+
+# Every test program built from here on starts under Wine, through the harness that gives each run
+# a Wine prefix and an X display of its own, with the Qt and MinGW DLLs on Wine's search path.
+macro(ll_run_tests_under_wine)
+    set(ll_wine_dirs)
+    foreach(dll IN LISTS LL_MINGW_RUNTIME_DLLS)
+        get_filename_component(dir "${dll}" DIRECTORY)
+        list(APPEND ll_wine_dirs "${dir}")
+    endforeach()
+    if(TARGET Qt6::Core)
+        list(APPEND ll_wine_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+    endif()
+    list(REMOVE_DUPLICATES ll_wine_dirs)
+    list(TRANSFORM ll_wine_dirs PREPEND "--path=")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
+                                      ${ll_wine_dirs} --)
+endmacro()

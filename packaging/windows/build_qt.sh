@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Builds Qt 6 for Windows x86-64 from Debian's own qt6-base source package, once per machine, and
+# prints the folder it is installed in.
+#
+#   packaging/windows/build_qt.sh [--jobs N] [--cache DIR]
+#
+# The source comes through a private apt configuration (a copy of this machine's Debian sources
+# with Types: deb-src, its own lists and state); /etc/apt is read, never written. The compiler is
+# Debian's MinGW-w64 (posix threads), the code generators (moc, rcc, uic) are the host's Qt 6
+# (QT_HOST_PATH=/usr), which has the same version as the source.
+#
+# The installation goes to ${XDG_CACHE_HOME:-$HOME/.cache}/liquidlimit/qt-windows-<version>-<key>,
+# where <key> is a hash of the Debian source version, the configure options, this script and the
+# toolchain file, so that changing any of them builds a new Qt beside the old one. A file named
+# READY is written there as the very last step: a folder without it is a build that did not finish
+# and is never used (it is removed and built again).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+toolchain=$root/cmake/x86_64-w64-mingw32.cmake
+jobs=$(nproc)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/liquidlimit
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --jobs) jobs=$2; shift 2 ;;
+    --cache) cache=$2; shift 2 ;;
+    *) echo "usage: $0 [--jobs N] [--cache DIR]" >&2; exit 2 ;;
+    esac
+done
+mkdir -p "$cache"
+cache=$(cd "$cache" && pwd)
+
+# Only what the calculator and its tests use. Debian's repacked source has no src/3rdparty/wintab
+# (tablet events), iaccessible2 or sqlite; with Direct2D off, Qt 6.4.2 fails to link its
+# DirectWrite 3 font database, so that goes too (the GDI font database remains). The bundled copies
+# of zlib, libpng, FreeType, HarfBuzz and PCRE2 are used, so nothing of the MinGW sysroot beyond
+# the compiler's own runtime ends up in the program's folder.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_gui=ON
+    -DFEATURE_widgets=ON
+    -DFEATURE_testlib=ON
+    -DFEATURE_style_windowsvista=ON
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_zstd=OFF
+)
+
+# The private apt configuration lives in the cache, beside the builds.
+apt_dir=$cache/apt-src
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$apt_dir/cache/archives/partial"
+apt_opts=(
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
+    -o "Dir::Etc::sourceparts=$apt_dir/parts"
+    -o "Dir::Cache=$apt_dir/cache"
+    -o "Dir::State::status=/var/lib/dpkg/status"
+    -o "APT::Get::List-Cleanup=false"
+)
+# Debian's own entries only (deb.debian.org and its security archive), as deb-src.
+for f in /etc/apt/sources.list.d/*.sources; do
+    grep -q 'debian' "$f" || continue
+    grep -qE '^URIs:.*(deb\.debian\.org|security\.debian\.org|snapshot\.debian\.org)' "$f" || continue
+    sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/parts/$(basename "$f")"
+done
+: >"$apt_dir/sources.list"
+if [ -f /etc/apt/sources.list ]; then
+    sed -nE 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?(http[^ ]*debian[^ ]*)/deb-src \1\2/p' \
+        /etc/apt/sources.list >"$apt_dir/sources.list"
+fi
+
+# Lists a day old are refreshed; without a network the ones there are used.
+if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mmin -1440 -print -quit)" ]; then
+    apt-get "${apt_opts[@]}" -q update >&2 || echo "build_qt: apt-get update failed, using the lists there are" >&2
+fi
+deb_version=$(apt-cache "${apt_opts[@]}" showsrc qt6-base 2>/dev/null |
+    sed -n 's/^Version: //p' | sort -V | tail -1)
+if [ -z "$deb_version" ]; then
+    echo "build_qt: no qt6-base source package in the lists under $apt_dir" >&2
+    exit 1
+fi
+upstream=${deb_version#*:}
+upstream=${upstream%%[+~-]*}
+
+key=$({
+    echo "$deb_version"
+    printf '%s\n' "${qt_options[@]}"
+    cat "$0" "$toolchain"
+} | sha256sum | cut -c1-12)
+prefix=$cache/qt-windows-$upstream-$key
+
+if [ -f "$prefix/READY" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# One build at a time per folder: a second caller waits for the first and then uses its result.
+exec 9>"$cache/build-qt-windows-$upstream-$key.lock"
+flock 9
+if [ -f "$prefix/READY" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+rm -rf "$prefix"
+work=$cache/build-qt-windows-$upstream-$key
+rm -rf "$work"
+mkdir -p "$work"
+echo "build_qt: building Qt $deb_version for Windows into $prefix (logs in $work)" >&2
+start=$(date +%s)
+
+(cd "$work" && apt-get "${apt_opts[@]}" -q source --download-only "qt6-base=$deb_version") >&2
+dsc=$(ls "$work"/qt6-base_*.dsc)
+dpkg-source --no-check -x "$dsc" "$work/src" >&2
+
+export QT_HOST_PATH=/usr
+cmake -G Ninja -S "$work/src" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+    "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -50 "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+    { grep -m 20 -B 5 -A 20 -E 'error|FAILED' "$work/build.log" >&2 || tail -50 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+    { tail -50 "$work/install.log" >&2; exit 1; }
+
+{
+    echo "qt6-base $deb_version"
+    echo "built in $(($(date +%s) - start)) s with $jobs jobs on $(date -u +%Y-%m-%dT%H:%MZ)"
+    printf '%s\n' "${qt_options[@]}"
+} >"$prefix/BUILDINFO"
+rm -rf "$work"
+touch "$prefix/READY"
+echo "$prefix"
