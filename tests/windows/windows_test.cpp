@@ -3,11 +3,12 @@
 // the executable's name, the way to the About window and back, a link handed to the shell, the
 // taskbar, and the start-up show request.
 //
-// Some cases need the prefix prepared before the program starts; run_windows_tests.sh runs each
-// in its own process, after setting up what it needs:
-//   commaSetBeforeStart, changeAnnouncedWhileRunning: sDecimal "," in HKCU\Control Panel\
-//       International before the start;
-//   startedMaximised: started by "start /max"; startedMinimised: started by "start /min".
+// Some cases need the prefix prepared before the program starts; runtime_tests.cmake runs each
+// group in a Wine session of its own (run_under_wine.sh), set up as it needs:
+//   commaSetBeforeStart, changeAnnouncedWhileRunning (then taskbarRecreatedRefillsTheRecord):
+//       sDecimal "," in HKCU\Control Panel\International before the start;
+//   startedMaximised, startedMinimised: started with SW_SHOWMAXIMIZED or SW_SHOWMINNOACTIVE
+//       in the start-up information, as "start /max" and "start /min" do (show_launcher.exe).
 // The others need nothing but the prefix's own settings ("." as decimal separator).
 
 #include "shell/application.h"
@@ -86,13 +87,21 @@ QStringList ComputeWorkedExample() {
     return {Form2->Edit5->text(), Form2->Edit6->text(), Form2->Edit7->text()};
 }
 
+// A message to every top-level window, as Windows and the shell send theirs.
+void Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, &answer);
+}
+
 // A user value of the locale set as the Region control panel sets it, then announced to every
 // top-level window.
 void ChangeLocaleValue(LCTYPE type, const wchar_t* value) {
     QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value));
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                        SMTO_ABORTIFHUNG, 10000, &answer);
+    Broadcast(WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+QChar DecimalSeparator() {
+    return QChar(App()->regionalSettings().number.decimalSeparator);
 }
 
 // Makes `command` the shell's "open" action for `scheme` while it lives, and puts the old one
@@ -253,7 +262,7 @@ private slots:
 
     // Prepared: sDecimal "," before the program started.
     void commaSetBeforeStart() {
-        QCOMPARE(QChar(App()->regionalSettings().number.decimalSeparator), QChar(u','));
+        QCOMPARE(DecimalSeparator(), QChar(u','));
         App()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QCOMPARE(ComputeWorkedExample(), workedResultsWithComma);
@@ -274,7 +283,7 @@ private slots:
 
         ChangeLocaleValue(LOCALE_SDECIMAL, L".");
         Settle();
-        QCOMPARE(QChar(App()->regionalSettings().number.decimalSeparator), QChar(u'.'));
+        QCOMPARE(DecimalSeparator(), QChar(u'.'));
         QCOMPARE((QStringList{Form2->Edit5->text(), Form2->Edit6->text(), Form2->Edit7->text()}),
                  workedResultsWithComma);
         QCOMPARE(Form2->Labeltime->text(), stampBefore);
@@ -282,7 +291,22 @@ private slots:
         QCOMPARE(ComputeWorkedExample(), workedResults);
     }
 
-    // Prepared: started by "start /max".
+    // After a restart of Explorer the shell announces its new taskbar; settings changed while it
+    // was away were never announced, so the record is filled again then.
+    void taskbarRecreatedRefillsTheRecord() {
+        App()->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        const bool comma = DecimalSeparator() == u',';
+        QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, comma ? L"." : L","));
+        Settle();
+        QCOMPARE(DecimalSeparator(), comma ? QChar(u',') : QChar(u'.'));
+
+        Broadcast(RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+        Settle();
+        QCOMPARE(DecimalSeparator(), comma ? QChar(u'.') : QChar(u','));
+    }
+
+    // Prepared: started with SW_SHOWMAXIMIZED.
     void startedMaximised() {
         App()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
@@ -290,7 +314,7 @@ private slots:
         QVERIFY(Form2->isMaximized());
     }
 
-    // Prepared: started by "start /min", which asks for minimised without activation.
+    // Prepared: started with SW_SHOWMINNOACTIVE, minimised without activation.
     void startedMinimised() {
         App()->showMainWindow();
         QTRY_VERIFY(IsIconic(Handle(Form2)));
