@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <array>
@@ -187,6 +188,18 @@ private slots:
         QCOMPARE(boxes.seen[0].owner, Form2);
         QCOMPARE(Form2->Edit5->text(), QString());
         QCOMPARE(QApplication::focusWidget(), Form2->Edit5);
+    }
+
+    // Tahoma, the face the windows were designed in, is on every Windows, and the prefix has
+    // Wine's look-alike of it: both windows are drawn in it, not in a face chosen in its stead.
+    void drawnInTahoma() {
+        App()->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QVERIFY(ShowAbout());
+        for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form1)}) {
+            QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Tahoma"));
+            QCOMPARE(QFontInfo(window->font()).pixelSize(), 11);
+        }
     }
 
     void backKeepsTheFields() {
