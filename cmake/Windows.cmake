@@ -1,6 +1,14 @@
 # What the Windows build needs beyond the sources: the MinGW runtime the program and Qt's DLLs are
 # linked against, and Wine to run the tests.
 
+enable_language(RC)
+
+# Wine's builtin DLLs: the DLLs a Windows system has, for telling the program's own dependencies
+# from the system's when its folder is laid out.
+find_path(LL_WINE_BUILTIN_DLLS kernel32.dll
+          PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows /usr/lib/wine/x86_64-windows
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 # The compiler's own runtime DLLs (C++ library, unwinder, posix threads): Qt's DLLs need them, so
 # the program's folder carries them, and the tests find them on Wine's search path.
 set(LL_MINGW_RUNTIME_DLLS)

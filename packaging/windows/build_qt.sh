@@ -2,7 +2,10 @@
 # Builds Qt 6 for Windows x86-64 from Debian's own qt6-base source package, once per machine, and
 # prints the folder it is installed in.
 #
-#   packaging/windows/build_qt.sh [--jobs N] [--cache DIR]
+#   packaging/windows/build_qt.sh [--jobs N] [--cache DIR] [--print-prefix]
+#
+# --print-prefix prints the folder this configuration is (or would be) installed in, and builds
+# nothing.
 #
 # The source comes through a private apt configuration (a copy of this machine's Debian sources
 # with Types: deb-src, its own lists and state); /etc/apt is read, never written. The compiler is
@@ -21,11 +24,13 @@ root=$(cd "$here/../.." && pwd)
 toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 jobs=$(nproc)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/liquidlimit
+print_prefix=
 while [ $# -gt 0 ]; do
     case "$1" in
     --jobs) jobs=$2; shift 2 ;;
     --cache) cache=$2; shift 2 ;;
-    *) echo "usage: $0 [--jobs N] [--cache DIR]" >&2; exit 2 ;;
+    --print-prefix) print_prefix=1; shift ;;
+    *) echo "usage: $0 [--jobs N] [--cache DIR] [--print-prefix]" >&2; exit 2 ;;
     esac
 done
 mkdir -p "$cache"
@@ -35,7 +40,9 @@ cache=$(cd "$cache" && pwd)
 # (tablet events), iaccessible2 or sqlite; with Direct2D off, Qt 6.4.2 fails to link its
 # DirectWrite 3 font database, so that goes too (the GDI font database remains). The bundled copies
 # of zlib, libpng, FreeType, HarfBuzz and PCRE2 are used, so nothing of the MinGW sysroot beyond
-# the compiler's own runtime ends up in the program's folder.
+# the compiler's own runtime ends up in the program's folder. OpenGL stays: Qt 6.4.2's Windows
+# platform plugin does not compile without it (it is loaded from the system's opengl32.dll only
+# when a window asks for it, which the calculator's never do).
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -49,7 +56,7 @@ qt_options=(
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF
-    -DFEATURE_opengl=OFF
+    -DFEATURE_opengl=ON
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
@@ -109,7 +116,7 @@ key=$({
 } | sha256sum | cut -c1-12)
 prefix=$cache/qt-windows-$upstream-$key
 
-if [ -f "$prefix/READY" ]; then
+if [ -n "$print_prefix" ] || [ -f "$prefix/READY" ]; then
     echo "$prefix"
     exit 0
 fi
@@ -123,15 +130,19 @@ if [ -f "$prefix/READY" ]; then
 fi
 
 rm -rf "$prefix"
+# A build that was interrupted (the machine stopped, the session ended) continues in its tree:
+# the tree belongs to this key, and ninja knows what is already built.
 work=$cache/build-qt-windows-$upstream-$key
-rm -rf "$work"
-mkdir -p "$work"
 echo "build_qt: building Qt $deb_version for Windows into $prefix (logs in $work)" >&2
 start=$(date +%s)
-
-(cd "$work" && apt-get "${apt_opts[@]}" -q source --download-only "qt6-base=$deb_version") >&2
-dsc=$(ls "$work"/qt6-base_*.dsc)
-dpkg-source --no-check -x "$dsc" "$work/src" >&2
+if [ ! -f "$work/src/.unpacked" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    (cd "$work" && apt-get "${apt_opts[@]}" -q source --download-only "qt6-base=$deb_version") >&2
+    dsc=$(ls "$work"/qt6-base_*.dsc)
+    dpkg-source --no-check -x "$dsc" "$work/src" >&2
+    touch "$work/src/.unpacked"
+fi
 
 export QT_HOST_PATH=/usr
 cmake -G Ninja -S "$work/src" -B "$work/build" \

@@ -26,12 +26,12 @@ wine_session_fail() {
     return 1
 }
 
-# Starts an X server of its own on a display number it chooses itself, and returns when the server
+# Starts an X server of its own (its root black, so that an unpainted window shows as such) on a display number it chooses itself, and returns when the server
 # has written that number, which it does once it accepts connections.
 wine_session_start_display() {
     local fifo=$WINE_SCRATCH/displayfd number=
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${WINE_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${WINE_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -br \
         3>"$fifo" >"$WINE_SCRATCH/xvfb.log" 2>&1 &
     WINE_XVFB_PID=$!
     read -r number <"$fifo" || true
@@ -55,18 +55,51 @@ wine_session_start() {
     export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
     unset WINESERVER
     wine_session_start_display || return 1
+    wine_session_prefix || return 1
     # One server for the whole run, so that Wine's own processes start once rather than again for
     # every program, and the registry stays in memory between them; ended in wine_session_end.
-    mkdir -p "$WINEPREFIX"
     wineserver --persistent
-    "$WINE" wineboot --init >"$WINE_SCRATCH/wineboot.log" 2>&1 ||
-        { cat "$WINE_SCRATCH/wineboot.log" >&2; wine_session_fail "wineboot failed"; return 1; }
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine_session_env QT_FORCE_STDERR_LOGGING 1
     local name
     while IFS= read -r name; do
         wine_session_env "$name" "$(printenv "$name")"
     done < <(compgen -e | grep '^QT_' || true)
+}
+
+# The run's prefix: a copy of a prefix that wineboot made once for this user and this Wine, and in
+# which nothing has run since, so every run still starts from a Windows that never saw the
+# program, without the half minute wineboot takes on a loaded machine each time.
+# WINE_FRESH_BOOT=1 boots a new one for the run instead.
+wine_session_prefix() {
+    if [ -n "${WINE_FRESH_BOOT:-}" ]; then
+        wine_session_boot "$WINEPREFIX"
+        return
+    fi
+    local cache key template
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/liquidlimit
+    key=$({ "$WINE" --version; id -un; echo "$WINEDLLOVERRIDES"; } | sha256sum | cut -c1-12)
+    template=$cache/wine-prefix-$key
+    mkdir -p "$cache"
+    if [ ! -f "$template/READY" ]; then
+        (
+            flock 8
+            if [ ! -f "$template/READY" ]; then
+                rm -rf "$template"
+                WINEPREFIX=$template/prefix wine_session_boot "$template/prefix" &&
+                    touch "$template/READY"
+            fi
+        ) 8>"$cache/wine-prefix-$key.lock" || return 1
+    fi
+    cp -a "$template/prefix" "$WINEPREFIX"
+}
+
+# wineboot into an empty folder, and the server ended so that the registry is written out.
+wine_session_boot() {
+    mkdir -p "$1"
+    WINEPREFIX=$1 "$WINE" wineboot --init >"$WINE_SCRATCH/wineboot.log" 2>&1 ||
+        { cat "$WINE_SCRATCH/wineboot.log" >&2; wine_session_fail "wineboot failed"; return 1; }
+    WINEPREFIX=$1 wineserver --wait
 }
 
 # Sets (or replaces) a variable for the Windows side.
