@@ -24,7 +24,7 @@ set(ll_windows_test $<TARGET_FILE:windows_test>)
 # In the prefix's own settings, "." as the decimal separator.
 add_test(NAME windows_program
          COMMAND ${ll_wine} -- ${ll_windows_test} workedExample errorBoxUnderTheExecutablesName
-                 drawnInTahoma backKeepsTheFields linksOpenThroughTheShell oneTaskbarButtonAlways)
+                 faceChosenByWhatItDraws backKeepsTheFields linksOpenThroughTheShell oneTaskbarButtonAlways)
 
 # A comma as the user's decimal separator, set in the registry before the start.
 add_test(NAME windows_regional_settings

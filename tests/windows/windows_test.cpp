@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <array>
@@ -190,15 +192,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form2->Edit5);
     }
 
-    // Tahoma, the face the windows were designed in, is on every Windows, and the prefix has
-    // Wine's look-alike of it: both windows are drawn in it, not in a face chosen in its stead.
-    void drawnInTahoma() {
+    // Tahoma comes first, and every Windows has it. The prefix's Tahoma is Wine's look-alike,
+    // which has the Persian letters but no Greek: the calculator's ω would come from another face,
+    // so both windows are drawn in the next face that draws every character of theirs itself.
+    void faceChosenByWhatItDraws() {
         App()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QVERIFY(ShowAbout());
+        QFont tahoma(QStringLiteral("Tahoma"));
+        tahoma.setPixelSize(11);
+        QCOMPARE(QFontInfo(tahoma).family(), QStringLiteral("Tahoma"));
+        QVERIFY(QRawFont::fromFont(tahoma).supportsCharacter(U'\u06CC'));
+        QVERIFY(!QRawFont::fromFont(tahoma).supportsCharacter(U'\u03C9'));
         for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form1)}) {
-            QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Tahoma"));
+            QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
             QCOMPARE(QFontInfo(window->font()).pixelSize(), 11);
+            QCOMPARE(QFontMetrics(window->font()).height(), 13);
         }
     }
 
@@ -210,7 +219,8 @@ private slots:
         QVERIFY(!Form2->isVisible());
         Click(Form1->Button1);
         QVERIFY(QTest::qWaitForWindowActive(Form2));
-        QCOMPARE(QApplication::focusWidget(), Form2->Edit7);
+        // The focus is where it was left: on the About button, which the click gave it to.
+        QCOMPARE(QApplication::focusWidget(), Form2->Button2);
         for (qsizetype i = 0; i < InputFields().size(); ++i) {
             QCOMPARE(InputFields()[i]->text(), WorkedInputs()[i]);
         }
