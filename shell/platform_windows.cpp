@@ -14,6 +14,13 @@
 
 namespace {
 
+// The window's native handle, which Qt hands out as an integer; it creates the native window if
+// there is none yet.
+HWND NativeWindow(QWidget* window) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): WId is the HWND itself, only typed as a number.
+    return reinterpret_cast<HWND>(window->winId());
+}
+
 // One value of the user's locale, with the user's own changes to it; empty when Windows has none.
 QString LocaleValue(LCTYPE type) {
     std::array<wchar_t, 128> buffer{};
@@ -95,8 +102,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            const auto hwnd = reinterpret_cast<HWND>(window->winId());
+            const HWND hwnd = NativeWindow(static_cast<QWidget*>(watched));
             const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
             if ((style & WS_EX_APPWINDOW) == 0) {
                 SetWindowLongPtrW(hwnd, GWL_EXSTYLE, style | WS_EX_APPWINDOW);
@@ -139,8 +145,7 @@ ShowRequest StartupShowRequest() {
 void OpenWebAddress(const QString& address, QWidget* owner) {
     // The window asking owns whatever the shell may show (a message that no browser is set up);
     // the browser itself comes up at the size and place it chooses.
-    const HWND window =
-        owner != nullptr ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
+    const HWND window = owner != nullptr ? NativeWindow(owner->window()) : nullptr;
     ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(address.utf16()), nullptr,
                   nullptr, SW_SHOW);
 }

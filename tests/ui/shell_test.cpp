@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSysInfo>
 #include <QTextOption>
 #include <QTime>
 #include <QTimer>
@@ -547,6 +548,10 @@ void TestShell::stamp() {
 }
 
 void TestShell::localeChangeRefillsTheRecord() {
+    if (QSysInfo::productType() == QStringLiteral("windows")) {
+        QSKIP("Windows announces a change by WM_SETTINGCHANGE, not through Qt; windows_test "
+              "sends that");
+    }
     // The test runs under LC_ALL=fa_IR.UTF-8; start from a record that is visibly different.
     RegionalSettings& regional = TestRegionalSettings();
     regional = RegionalSettings::fromLocale(QLocale(QStringLiteral("de_DE")));

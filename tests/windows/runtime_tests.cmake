@@ -40,3 +40,11 @@ add_test(NAME windows_started_minimised
 
 set_tests_properties(windows_program windows_regional_settings windows_started_maximised
                      windows_started_minimised PROPERTIES LABELS windows TIMEOUT 300)
+
+# The shell's suite from tests/ui as it is, on the windows platform under Wine: the title rule, the
+# error box's text and its left-to-right drawing, the record's rules and the stamp.
+add_executable(shell_test ../ui/shell_test.cpp ../ui/shell_test_main.h ../ui/data_row.h)
+target_include_directories(shell_test PRIVATE ../ui)
+target_link_libraries(shell_test PRIVATE shell Qt6::Test ll_warnings)
+add_test(NAME windows_shell_test COMMAND shell_test)
+set_tests_properties(windows_shell_test PROPERTIES LABELS windows TIMEOUT 300)
