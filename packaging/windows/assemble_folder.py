@@ -8,8 +8,8 @@ the DLLs these import that Windows does not have, all stripped.
 windeployqt does not exist for a cross build, and a hand-kept list of DLLs would go stale; so the
 DLLs are found the way Windows' loader finds them, from the import tables (objdump -p), in the
 folders of --search (Qt's bin, MinGW's runtime). A DLL found in none of them must be one Windows
-provides itself: Wine's builtin DLLs (--system) stand in for that list, and a name that is
-in neither place fails the assembly.
+provides itself: Wine's builtin DLLs (--system) and the loader's API sets (api-ms-win-*) stand in
+for that list, and a name that is in neither place fails the assembly.
 """
 import argparse
 import os
@@ -72,11 +72,14 @@ def main():
                 copied[key] = target
                 placed.append(target)
                 pending.append(target)
-            elif key not in system:
+            elif key not in system and not key.startswith(("api-ms-win-", "ext-ms-win-")):
+                # API sets (api-ms-win-*) are names the loader maps onto system DLLs; no file
+                # has them, on Windows or in Wine.
                 sys.exit(f"assemble_folder: {name} is needed but neither shipped nor part of Windows")
 
     for path in placed:
-        subprocess.run([args.strip, "--strip-unneeded", path], check=True)
+        # Everything: a DLL's exports are its export table, not its symbols.
+        subprocess.run([args.strip, "--strip-all", path], check=True)
     files = sorted(os.path.relpath(path, args.out) for path in placed)
     if args.nsis:
         write_nsis(args.nsis, args.out, files)

@@ -6,10 +6,14 @@
 # computes the worked example typed into it; the silent uninstall leaves neither folder, shortcut
 # nor registry key behind.
 #
-#   installer_test.sh liquidlimit-VERSION-setup.exe
+#   installer_test.sh liquidlimit-VERSION-setup.exe liquidlimit-VERSION-windows-x64.zip
+#
+# The zip is the portable form of the same folder: what the setup installs (its uninstaller aside)
+# must be the zip's files, byte for byte.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 setup=$(realpath "$1")
+zip=$(realpath "$2")
 # shellcheck source=wine_session.sh
 . "$here/wine_session.sh"
 
@@ -63,12 +67,38 @@ shortcut_names_program() {
         iconv -f UTF-16LE -t UTF-8 "$start_menu/$name.lnk" 2>/dev/null | grep -aq 'LiquidLimit.exe'
 }
 check "the shortcut starts the installed program" shortcut_names_program
+same_as_zip() {
+    python3 - "$zip" "$programs" <<'PY'
+import os, sys, zipfile
+archive, folder = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(archive) as z:
+    packed = {n.split("/", 1)[1]: z.read(n) for n in z.namelist() if not n.endswith("/")}
+installed = {}
+for root, _, files in os.walk(folder):
+    for f in files:
+        path = os.path.join(root, f)
+        installed[os.path.relpath(path, folder)] = open(path, "rb").read()
+installed.pop("uninstall.exe", None)
+missing, extra = sorted(set(packed) - set(installed)), sorted(set(installed) - set(packed))
+differ = sorted(n for n in set(packed) & set(installed) if packed[n] != installed[n])
+print(f"      {len(packed)} files in the zip; missing {missing}, extra {extra}, differing {differ}")
+sys.exit(1 if missing or extra or differ else 0)
+PY
+}
+check "the installed folder is the zip's folder" same_as_zip
 entry=$(wine_run reg query "$uninstall_key" 2>/dev/null || true)
 echo "$entry" | sed 's/^/      /'
 registered() { grep -q "$1" <<<"$entry"; }
 check "the uninstaller is registered for the user" registered 'UninstallString.*uninstall.exe'
 check "the entry names the publisher" registered 'Publisher.*Example Software Group'
 check "the entry names the version" registered 'DisplayVersion'
+# reg's console output has no Persian; an export of the key is UTF-16 and has.
+persian_display_name() {
+    wine_run regedit /E "$(winepath_of "$WINE_SCRATCH/entry.reg")" "${uninstall_key/HKCU/HKEY_CURRENT_USER}" &&
+        iconv -f UTF-16LE -t UTF-8 "$WINE_SCRATCH/entry.reg" | tr -d '\r' |
+        grep -qxF "\"DisplayName\"=\"$name\""
+}
+check "the entry shows the program's Persian name" persian_display_name
 
 # The installed program, started as the shortcut starts it.
 wine_run "$programs/LiquidLimit.exe" >"$WINE_SCRATCH/program.log" 2>&1 &
@@ -86,7 +116,8 @@ calculator_window() {
     done
     [ "$area" -gt 40000 ] && echo "$best"
 }
-check "the calculator's window appears" wait_for calculator_window
+window_shown() { calculator_window >/dev/null; }
+check "the calculator's window appears" wait_for window_shown
 window=$(calculator_window)
 geometry() { xwininfo -id "$window" | awk -v k="$1" '$0 ~ k {print $NF}'; }
 x=$(geometry 'Absolute upper-left X:')
@@ -96,14 +127,14 @@ h=$(geometry 'Height:')
 # Painted: on the black root window of the display the window's client area is mostly the light
 # button-face colour with white fields in it and dark text.
 painted() {
-    import -window root -crop "${w}x${h}+${x}+${y}" ppm:"$WINE_SCRATCH/window.ppm" &&
+    import -window root -crop "${w}x${h}+${x}+${y}" -depth 8 ppm:"$WINE_SCRATCH/window.ppm" &&
         python3 "$here/window_pixels.py" "$WINE_SCRATCH/window.ppm"
 }
 check "the window is drawn (button face, white fields, dark text)" wait_for painted
 
 # The worked example, typed as a user types it: the first field has the focus at start; Tab moves
-# through the trials and then into the three results, each computed on entry. Tab selects a
-# field's whole text, so Ctrl+C copies the result just computed.
+# through the trials and then into the three results, each computed on entry; Ctrl+A and Ctrl+C
+# in the last one put the liquid limit on the clipboard, as a user would copy it.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 for value in 50 10 40 100; do
     xdotool type --delay 50 "$value"
@@ -111,7 +142,7 @@ for value in 50 10 40 100; do
 done
 xdotool key Tab Tab
 result() {
-    xdotool key ctrl+c
+    xdotool key ctrl+a ctrl+c
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "46.0205999132796" ]
 }
 check "the installed program computes the worked example (46.0205999132796)" wait_for result
@@ -121,10 +152,11 @@ wait_for_exit() { ! kill -0 "$program" 2>/dev/null; }
 wait_for wait_for_exit || kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 
-check "the uninstaller exits with 0 from a silent uninstall" \
-    wine_run "$programs/uninstall.exe" /S "_?=$(winepath_of "$programs")"
+# As Apps & features runs it: the uninstaller copies itself out of the folder, starts the copy
+# and exits, and the copy removes the folder; so what is waited for is the folder going.
+check "the uninstaller exits with 0 from a silent uninstall" wine_run "$programs/uninstall.exe" /S
 gone() { [ ! -e "$1" ]; }
-check "the program's folder is gone" gone "$programs"
+check "the program's folder is gone" wait_for gone "$programs"
 check "the shortcut is gone" gone "$start_menu/$name.lnk"
 key_gone() { ! wine_run reg query "$uninstall_key" >/dev/null 2>&1; }
 check "the registry key is gone" key_gone

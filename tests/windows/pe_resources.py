@@ -4,11 +4,13 @@ files the way Windows' loader finds them (the PE resource directory), not from t
 
     pe_resources.py program LiquidLimit.exe ICON_PNG_DIR VERSION
     pe_resources.py setup liquidlimit-VERSION-setup.exe VERSION
+    pe_resources.py folder FOLDER
 
 program: exactly one application manifest (ID 1) asking for common controls 6, the invoking
 user's rights (asInvoker, no UI access) and per-monitor DPI awareness (PerMonitorV2); the icon
 group MAINICON, whose images are the project's PNGs at each size; the version information.
 setup: the version information NSIS wrote (product version, publisher).
+folder: every executable and DLL of the shipped folder stripped (no debug sections, no symbols).
 """
 import os
 import struct
@@ -35,8 +37,10 @@ class Pe:
         pe = struct.unpack_from("<I", d, 0x3C)[0]
         if d[pe : pe + 4] != b"PE\0\0":
             sys.exit(f"{path} has no PE header")
-        machine, sections, _, _, _, optional_size, _ = struct.unpack_from("<HHIIIHH", d, pe + 4)
+        machine, sections, _, symbols_at, symbols, optional_size, _ = struct.unpack_from("<HHIIIHH", d, pe + 4)
         self.machine = machine
+        self.symbols = symbols if symbols_at else 0
+        self.section_names = []
         optional = pe + 24
         magic = struct.unpack_from("<H", d, optional)[0]
         directories = optional + (112 if magic == 0x20B else 96)
@@ -44,11 +48,20 @@ class Pe:
         self.sections = []
         table = optional + optional_size
         for i in range(sections):
-            _, vsize, rva, raw_size, raw = struct.unpack_from("<8sIIII", d, table + 40 * i)
+            name, vsize, rva, raw_size, raw = struct.unpack_from("<8sIIII", d, table + 40 * i)
             self.sections.append((rva, max(vsize, raw_size), raw))
+            self.section_names.append(self._long_name(name.rstrip(b"\0"), symbols_at, symbols))
         self.resources = {}
         if self.resource_rva:
             self._walk(self._offset(self.resource_rva), 0, [])
+
+    def _long_name(self, name, symbols_at, symbols):
+        """A section name; one longer than 8 characters stands as "/N", N its place in the
+        string table that follows the symbol table."""
+        if name.startswith(b"/") and symbols_at:
+            at = symbols_at + 18 * symbols + int(name[1:])
+            name = self.data[at : self.data.index(b"\0", at)]
+        return name.decode("latin-1")
 
     def _offset(self, rva):
         for start, size, raw in self.sections:
@@ -172,11 +185,25 @@ def check_setup(path, version):
     check('level="asInvoker"' in text, "the setup asks for no elevation")
 
 
+def check_folder(folder):
+    names = []
+    for root, _, files in os.walk(folder):
+        names += [os.path.join(root, f) for f in files if f.lower().endswith((".exe", ".dll"))]
+    check(bool(names), f"executables in {folder}")
+    for path in sorted(names):
+        pe = Pe(path)
+        debug = [n for n in pe.section_names if n.startswith(".debug")]
+        check(not debug and pe.symbols == 0,
+              f"{os.path.relpath(path, folder)} is stripped ({len(debug)} debug sections, {pe.symbols} symbols)")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[1] == "program":
         check_program(sys.argv[2], sys.argv[3], sys.argv[4])
     elif len(sys.argv) == 4 and sys.argv[1] == "setup":
         check_setup(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 3 and sys.argv[1] == "folder":
+        check_folder(sys.argv[2])
     else:
         sys.exit(__doc__)
     sys.exit(1 if failures else 0)
