@@ -335,6 +335,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QTRY_VERIFY(IsZoomed(Handle(Form2)));
         QVERIFY(Form2->isMaximized());
+        // The frame covers the work area of its monitor; the client area is far larger than the
+        // designed one. (Without a window manager on the X display, Wine leaves the X window at
+        // its size: what Windows reports is what a window manager would be asked for.)
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        QVERIFY(
+            GetMonitorInfoW(MonitorFromWindow(Handle(Form2), MONITOR_DEFAULTTONEAREST), &monitor));
+        RECT frame{};
+        QVERIFY(GetWindowRect(Handle(Form2), &frame));
+        QVERIFY(frame.left <= monitor.rcWork.left && frame.top <= monitor.rcWork.top);
+        QVERIFY(frame.right >= monitor.rcWork.right && frame.bottom >= monitor.rcWork.bottom);
+        QVERIFY(Form2->width() > 529 * 2 && Form2->height() > 394 * 2);
     }
 
     // Prepared: started with SW_SHOWMINNOACTIVE, minimised without activation.
