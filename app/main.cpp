@@ -1,5 +1,6 @@
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
+#include "shell/platform.h"
 #include "shell/qt_translations.h"
 #include "shell/regional_settings.h"
 #include "ui/form2.h"
@@ -7,7 +8,6 @@
 
 #include <QIcon>
 #include <QImageReader>
-#include <QLocale>
 #include <QPixmap>
 
 namespace {
@@ -30,7 +30,7 @@ QIcon ProgramIcon() {
 
 int main() {
     calc::SetArithmeticEnvironment();
-    RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
+    RegionalSettings regional = SystemRegionalSettings();
     Application application(regional);
     application.setWindowIcon(ProgramIcon());
     InstallQtTranslations(application);
@@ -38,6 +38,6 @@ int main() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.LiquidLimit"));
 
     CreateWindows(application);
-    Form2->show();
+    application.showMainWindow();
     return application.exec();
 }

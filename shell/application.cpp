@@ -3,9 +3,9 @@
 #include "calc/failures.h"
 #include "shell/application_title.h"
 #include "shell/error_box.h"
+#include "shell/platform.h"
 
 #include <QEvent>
-#include <QLocale>
 
 namespace {
 
@@ -20,14 +20,34 @@ Application::Application(RegionalSettings& regional)
     : QApplication(qtArgc, qtArgv), regional_(regional),
       title_(ApplicationTitle(applicationFilePath())) {
     setQuitOnLastWindowClosed(false);
+    // Texts already on screen keep what they were made with; only what is written from now on
+    // follows the new settings.
+    regionalWatch_ = WatchRegionalSettings([this] { regional_ = SystemRegionalSettings(); });
 }
 
 Application::~Application() {
+    regionalWatch_.reset();
     delete mainWindow_.data();
 }
 
 void Application::setMainWindow(QWidget* window) {
     mainWindow_ = window;
+}
+
+void Application::showMainWindow() {
+    switch (StartupShowRequest()) {
+    case ShowRequest::Maximized:
+        mainWindow_->showMaximized();
+        break;
+    case ShowRequest::MinimizedWithoutActivation:
+        // Qt shows a window that comes up minimised without activating it (SW_SHOWMINNOACTIVE on
+        // Windows), so the window that was active stays so.
+        mainWindow_->showMinimized();
+        break;
+    case ShowRequest::Normal:
+        mainWindow_->show();
+        break;
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -54,11 +74,4 @@ void RunHandler(const std::function<void()>& handler) {
                               ? application->title()
                               : ApplicationTitle(QCoreApplication::applicationFilePath()));
     }
-}
-
-bool Application::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        regional_ = RegionalSettings::fromLocale(QLocale::system());
-    }
-    return QApplication::event(event);
 }

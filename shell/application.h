@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 // The application object. Besides running the message loop it
 //  - is the last boundary for failures: one that escapes an event handler is caught here and
@@ -14,7 +15,8 @@
 //    controls catch those of the program's own handlers before this, see RunHandler);
 //  - ends the loop when the main window closes, and only then: closing any other window just
 //    hides it;
-//  - refills the regional settings record when the system announces a locale change;
+//  - refills the regional settings record whenever the system announces that its regional
+//    settings changed;
 //  - owns the main window (and with it every window the main window owns) and destroys it at
 //    exit, before the toolkit goes away.
 class Application : public QApplication {
@@ -34,15 +36,17 @@ public:
     void setMainWindow(QWidget* window);
     QWidget* mainWindow() const { return mainWindow_; }
 
-    bool notify(QObject* receiver, QEvent* event) override;
+    // Makes the main window visible the way the program was asked to start: maximised, minimised
+    // without taking the activation from the window that has it, or as it is.
+    void showMainWindow();
 
-protected:
-    bool event(QEvent* event) override;
+    bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     RegionalSettings& regional_;
     QString title_;
     QPointer<QWidget> mainWindow_;
+    std::unique_ptr<QObject> regionalWatch_;
 };
 
 // Runs one of the program's handlers where the control that reacts calls it, and shows a failure

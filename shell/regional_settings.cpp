@@ -113,17 +113,43 @@ LocaleFacts LocaleFacts::of(const QLocale& locale) {
     return facts;
 }
 
-RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
+RegionalSettings RegionalSettings::fromChoices(const LocaleChoices& choices) {
     RegionalSettings settings;
     // Number texts are read and written with one separator character; a locale that asks for a
     // longer one gets the invariant "." instead of a separator no field text could match.
-    settings.number.decimalSeparator = SingleCharacterOr(facts.decimalPoint, u'.').unicode();
-
-    if (!facts.shortDatePattern.isEmpty()) {
-        settings.shortDateFormat = facts.shortDatePattern;
+    settings.number.decimalSeparator = SingleCharacterOr(choices.decimalSeparator, u'.').unicode();
+    settings.dateSeparator = SingleCharacterOr(choices.dateSeparator, u'/');
+    settings.timeSeparator = SingleCharacterOr(choices.timeSeparator, u':');
+    if (!choices.shortDatePattern.isEmpty()) {
+        settings.shortDateFormat = choices.shortDatePattern;
     }
-    settings.dateSeparator =
-        SingleCharacterOr(TextBetweenFirstFields(Tokenize(settings.shortDateFormat, u"dMy")), u'/');
+    settings.hourLeadingZero = choices.hourLeadingZero;
+    settings.twelveHourClock = choices.twelveHourClock;
+    settings.markerBeforeTime = choices.markerBeforeTime;
+    if (!choices.amText.isEmpty()) {
+        settings.amText = choices.amText;
+    }
+    if (!choices.pmText.isEmpty()) {
+        settings.pmText = choices.pmText;
+    }
+    settings.shortMonthNames = choices.shortMonthNames;
+    settings.longMonthNames = choices.longMonthNames;
+    settings.shortDayNames = choices.shortDayNames;
+    settings.longDayNames = choices.longDayNames;
+    return settings;
+}
+
+RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
+    // A locale on Linux states its separators only inside its patterns: the date separator is
+    // what stands between the first two fields of the short date, the time separator what stands
+    // between the hour and the minute.
+    LocaleChoices choices;
+    choices.decimalSeparator = facts.decimalPoint;
+    choices.shortDatePattern = facts.shortDatePattern;
+    choices.dateSeparator = TextBetweenFirstFields(Tokenize(facts.shortDatePattern.isEmpty()
+                                                                ? RegionalSettings().shortDateFormat
+                                                                : facts.shortDatePattern,
+                                                            u"dMy"));
 
     // The short pattern is the one that states the clock plainly (hour, minute, marker); the
     // long ones add seconds and time zones in ways that differ from locale to locale.
@@ -134,18 +160,18 @@ RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
         const QChar letter = time[std::size_t(i)].letter;
         if ((letter == u'h' || letter == u'H') && hourAt < 0) {
             hourAt = i;
-            settings.hourLeadingZero = time[std::size_t(i)].count >= 2;
+            choices.hourLeadingZero = time[std::size_t(i)].count >= 2;
         } else if (letter == u'a' && markerAt < 0) {
             markerAt = i;
         }
     }
-    settings.twelveHourClock = markerAt >= 0;
-    settings.markerBeforeTime = markerAt >= 0 && hourAt >= 0 && markerAt < hourAt;
-    QString hourToMinute;
+    choices.twelveHourClock = markerAt >= 0;
+    choices.markerBeforeTime = markerAt >= 0 && hourAt >= 0 && markerAt < hourAt;
     if (hourAt >= 0) {
+        QString hourToMinute;
         for (std::size_t i = std::size_t(hourAt) + 1; i < time.size(); ++i) {
             if (time[i].letter == u'm') {
-                settings.timeSeparator = SingleCharacterOr(hourToMinute, u':');
+                choices.timeSeparator = hourToMinute;
                 break;
             }
             if (!time[i].letter.isNull()) {
@@ -155,17 +181,13 @@ RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
         }
     }
 
-    if (!facts.amText.isEmpty()) {
-        settings.amText = facts.amText;
-    }
-    if (!facts.pmText.isEmpty()) {
-        settings.pmText = facts.pmText;
-    }
-    settings.shortMonthNames = facts.shortMonthNames;
-    settings.longMonthNames = facts.longMonthNames;
-    settings.shortDayNames = facts.shortDayNames;
-    settings.longDayNames = facts.longDayNames;
-    return settings;
+    choices.amText = facts.amText;
+    choices.pmText = facts.pmText;
+    choices.shortMonthNames = facts.shortMonthNames;
+    choices.longMonthNames = facts.longMonthNames;
+    choices.shortDayNames = facts.shortDayNames;
+    choices.longDayNames = facts.longDayNames;
+    return fromChoices(choices);
 }
 
 QString RegionalSettings::longTime(const QTime& time) const {
@@ -204,8 +226,9 @@ QString RegionalSettings::shortDate(const QDate& date) const {
                     : n == 3 ? shortMonthNames[month]
                              : longMonthNames[month];
         } else if (token.letter == u'y') {
-            text += n == 2 ? TwoDigits(date.year() % 100)
-                           : QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0'));
+            text += n == 1   ? QString::number(date.year() % 100)
+                    : n == 2 ? TwoDigits(date.year() % 100)
+                             : QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0'));
         } else {
             text += token.text;
         }

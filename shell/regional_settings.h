@@ -27,6 +27,25 @@ struct LocaleFacts {
     static LocaleFacts of(const QLocale& locale);
 };
 
+// What a system states about its regional conventions, before the program's own rules (one
+// character or the default, a pattern or the default) are applied. Each system fills it its own
+// way: Linux from a locale's patterns (LocaleFacts), Windows from the values of the user's locale.
+struct LocaleChoices {
+    QString decimalSeparator;
+    QString dateSeparator;
+    QString timeSeparator;
+    QString shortDatePattern; // in the syntax of RegionalSettings::shortDateFormat
+    bool hourLeadingZero = false;
+    bool twelveHourClock = true;
+    bool markerBeforeTime = false;
+    QString amText;
+    QString pmText;
+    std::array<QString, 12> shortMonthNames;
+    std::array<QString, 12> longMonthNames;
+    std::array<QString, 7> shortDayNames; // Monday first
+    std::array<QString, 7> longDayNames;
+};
+
 // The regional settings record of the run: one instance, filled at start-up and again whenever
 // the system announces that its settings changed. Number texts, the time stamp and the date stamp
 // read it at the moment they are made, so a change affects what is shown from then on and never
@@ -39,7 +58,8 @@ struct RegionalSettings {
 
     QChar dateSeparator = u'/';
     QChar timeSeparator = u':';
-    // A QLocale date pattern (d, dd, ddd, dddd, M, MM, MMM, MMMM, yy, yyyy, quoted text).
+    // A date pattern: d, dd, ddd, dddd, M, MM, MMM, MMMM, y (the year in two digits at most, with
+    // no leading zero), yy, yyyy, quoted text ('' for a quote).
     QString shortDateFormat = QStringLiteral("M/d/yy");
 
     // The long time format is assembled from these choices rather than read as a pattern: hours,
@@ -55,6 +75,9 @@ struct RegionalSettings {
     std::array<QString, 7> shortDayNames;
     std::array<QString, 7> longDayNames;
 
+    // The program's rules, the same on every system: a separator of exactly one character is
+    // taken, any other gives the default; an empty pattern or day-half text gives the default.
+    static RegionalSettings fromChoices(const LocaleChoices& choices);
     static RegionalSettings fromFacts(const LocaleFacts& facts);
     static RegionalSettings fromLocale(const QLocale& locale) {
         return fromFacts(LocaleFacts::of(locale));

@@ -1,17 +1,16 @@
 #include "ui/form1.h"
 
+#include "shell/platform.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form2.h"
 #include "ui/interface_font.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QShowEvent>
-#include <QUrl>
 
 TForm1* Form1 = nullptr;
 
@@ -29,11 +28,6 @@ QFont WindowFont(const QWidget* owner) {
     return owner != nullptr ? owner->font() : FirstGuessFont();
 }
 
-void OpenAddress(const QString& address) {
-    // Whether a browser came up is not this window's business: a failure shows nothing.
-    QDesktopServices::openUrl(QUrl(address));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* owner)
@@ -44,6 +38,7 @@ TForm1::TForm1(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     Form1 = this;
+    ListOnTaskbar(this);
     InstallAccessibility();
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setAccessibleName(windowTitle());
@@ -122,7 +117,7 @@ void TForm1::Label8MouseLeave() {
 }
 
 void TForm1::Label8Click() {
-    OpenAddress(commissionerAddress);
+    OpenWebAddress(commissionerAddress, this);
 }
 
 void TForm1::Label1MouseMove() {
@@ -134,7 +129,7 @@ void TForm1::Label1MouseLeave() {
 }
 
 void TForm1::Label1Click() {
-    OpenAddress(developerAddress);
+    OpenWebAddress(developerAddress, this);
 }
 
 void TForm1::Button1Click() {

@@ -7,6 +7,7 @@
 #include "shell/application_title.h"
 #include "shell/error_box.h"
 #include "shell/regional_settings.h"
+#include "shell/windows_locale.h"
 #include "shell_test_main.h"
 #include "window_driver.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSysInfo>
 #include <QTextOption>
 #include <QTime>
 #include <QWidget>
@@ -102,6 +104,10 @@ private slots:
     void regionalFromLocale();
     void regionalFallbacks_data();
     void regionalFallbacks();
+    void regionalFromChoices_data();
+    void regionalFromChoices();
+    void regionalFromWindowsValues_data();
+    void regionalFromWindowsValues();
 
     void stamp_data();
     void stamp();
@@ -330,6 +336,134 @@ void TestShell::regionalFallbacks() {
     QTEST(settings.amText, "amText");
 }
 
+// The rules every system's values go through, with values as raw as a system may give them.
+void TestShell::regionalFromChoices_data() {
+    QTest::addColumn<QString>("decimalIn");
+    QTest::addColumn<QString>("dateIn");
+    QTest::addColumn<QString>("timeIn");
+    QTest::addColumn<QString>("patternIn");
+    QTest::addColumn<QString>("amIn");
+    QTest::addColumn<QString>("pmIn");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("dateSeparator");
+    QTest::addColumn<QChar>("timeSeparator");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<QString>("am");
+    QTest::addColumn<QString>("pm");
+    Row("one character each", ",", ".", ":", "dd.MM.yyyy", "vorm.", "nachm.", QChar(u','),
+        QChar(u'.'), QChar(u':'), "dd.MM.yyyy", "vorm.", "nachm.");
+    Row("Persian separator", u"\u066B"_qs, "/", ":", "yyyy/MM/dd", u"ق.ظ"_qs, u"ب.ظ"_qs,
+        QChar(u'\u066B'), QChar(u'/'), QChar(u':'), "yyyy/MM/dd", u"ق.ظ"_qs, u"ب.ظ"_qs);
+    Row("two-character decimal separator", ",,", ".", ":", "d.M.yy", "AM", "PM", QChar(u'.'),
+        QChar(u'.'), QChar(u':'), "d.M.yy", "AM", "PM");
+    Row("two-character date separator", ".", ". ", ":", "yyyy. M. d.", "AM", "PM", QChar(u'.'),
+        QChar(u'/'), QChar(u':'), "yyyy. M. d.", "AM", "PM");
+    Row("two-character time separator", ".", "/", " h ", "M/d/yy", "AM", "PM", QChar(u'.'),
+        QChar(u'/'), QChar(u':'), "M/d/yy", "AM", "PM");
+    Row("nothing given", "", "", "", "", "", "", QChar(u'.'), QChar(u'/'), QChar(u':'), "M/d/yy",
+        "am", "pm");
+    Row("a blank is one character", " ", " ", " ", "d M yy", "a", "p", QChar(u' '), QChar(u' '),
+        QChar(u' '), "d M yy", "a", "p");
+}
+
+void TestShell::regionalFromChoices() {
+    LocaleChoices choices;
+    QFETCH(QString, decimalIn);
+    QFETCH(QString, dateIn);
+    QFETCH(QString, timeIn);
+    QFETCH(QString, patternIn);
+    QFETCH(QString, amIn);
+    QFETCH(QString, pmIn);
+    choices.decimalSeparator = decimalIn;
+    choices.dateSeparator = dateIn;
+    choices.timeSeparator = timeIn;
+    choices.shortDatePattern = patternIn;
+    choices.amText = amIn;
+    choices.pmText = pmIn;
+    const RegionalSettings settings = RegionalSettings::fromChoices(choices);
+    QTEST(QChar(settings.number.decimalSeparator), "decimal");
+    QTEST(settings.dateSeparator, "dateSeparator");
+    QTEST(settings.timeSeparator, "timeSeparator");
+    QTEST(settings.shortDateFormat, "shortDate");
+    QTEST(settings.amText, "am");
+    QTEST(settings.pmText, "pm");
+}
+
+// What Windows states for a locale (GetLocaleInfoEx's texts, the user's changes included), as the
+// stamp and the numbers come out of it. The long time is built from the three choices, whatever
+// the locale's own time pattern says.
+void TestShell::regionalFromWindowsValues_data() {
+    QTest::addColumn<QString>("sDecimal");
+    QTest::addColumn<QString>("sDate");
+    QTest::addColumn<QString>("sTime");
+    QTest::addColumn<QString>("sShortDate");
+    QTest::addColumn<QString>("iTLZero");
+    QTest::addColumn<QString>("iTime");
+    QTest::addColumn<QString>("iTimeMarkPosn");
+    QTest::addColumn<QString>("s1159");
+    QTest::addColumn<QString>("s2359");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QString>("morning"); // 9:05:07
+    QTest::addColumn<QString>("evening"); // 21:05:07
+    QTest::addColumn<QString>("date");    // 7 March 2026
+    Row("en-US", ".", "/", ":", "M/d/yyyy", "0", "0", "0", "AM", "PM", QChar(u'.'), "9:05:07 AM",
+        "9:05:07 PM", "3/7/2026");
+    Row("de-DE", ",", ".", ":", "dd.MM.yyyy", "1", "1", "0", "", "", QChar(u','), "09:05:07",
+        "21:05:07", "07.03.2026");
+    Row("fa-IR", u"\u066B"_qs, "/", ":", "yyyy/MM/dd", "1", "1", "0", u"ق.ظ"_qs, u"ب.ظ"_qs,
+        QChar(u'\u066B'), "09:05:07", "21:05:07", "2026/03/07");
+    Row("ko-KR marker first", ".", "-", ":", "yyyy-MM-dd", "0", "0", "1", u"오전"_qs, u"오후"_qs,
+        QChar(u'.'), u"오전 9:05:07"_qs, u"오후 9:05:07"_qs, "2026-03-07");
+    Row("12-hour clock with leading zero, marker after", ".", "/", ".", "dd/MM/yy", "1", "0", "0",
+        "a.m.", "p.m.", QChar(u'.'), "09.05.07 a.m.", "09.05.07 p.m.", "07/03/26");
+    Row("12-hour clock without AM/PM texts", ".", "/", ":", "M/d/yy", "0", "0", "0", "", "",
+        QChar(u'.'), "9:05:07 am", "9:05:07 pm", "3/7/26");
+    Row("user's two-character decimal separator", "<>", "/", ":", "M/d/yy", "0", "1", "0", "", "",
+        QChar(u'.'), "9:05:07", "21:05:07", "3/7/26");
+    Row("user's two-character separators for date and time", ".", "//", "::", "d//M//yy", "0", "1",
+        "0", "", "", QChar(u'.'), "9:05:07", "21:05:07", "7//3//26");
+    Row("nothing given", "", "", "", "", "", "", "", "", "", QChar(u'.'), "9:05:07 am",
+        "9:05:07 pm", "3/7/26");
+    Row("era left out", ".", "/", ":", "gg yyyy/M/d", "0", "1", "0", "", "", QChar(u'.'), "9:05:07",
+        "21:05:07", "2026/3/7");
+    Row("quoted text, a quote in it, g inside quotes", ".", ".", ":", "d.M.yyyy' g''s'", "0", "1",
+        "0", "", "", QChar(u'.'), "9:05:07", "21:05:07", "7.3.2026 g's");
+    Row("one-letter year", ".", "/", ":", "d/M/y", "0", "1", "0", "", "", QChar(u'.'), "9:05:07",
+        "21:05:07", "7/3/26");
+    Row("names of day and month", ".", " ", ":", "ddd d MMM yyyy", "0", "1", "0", "", "",
+        QChar(u'.'), "9:05:07", "21:05:07", "Sat 7 Mar 2026");
+}
+
+void TestShell::regionalFromWindowsValues() {
+    WindowsLocaleValues values;
+    QFETCH(QString, sDecimal);
+    QFETCH(QString, sDate);
+    QFETCH(QString, sTime);
+    QFETCH(QString, sShortDate);
+    QFETCH(QString, iTLZero);
+    QFETCH(QString, iTime);
+    QFETCH(QString, iTimeMarkPosn);
+    QFETCH(QString, s1159);
+    QFETCH(QString, s2359);
+    values.sDecimal = sDecimal;
+    values.sDate = sDate;
+    values.sTime = sTime;
+    values.sShortDate = sShortDate;
+    values.iTLZero = iTLZero;
+    values.iTime = iTime;
+    values.iTimeMarkPosn = iTimeMarkPosn;
+    values.s1159 = s1159;
+    values.s2359 = s2359;
+    values.sAbbrevMonthName = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    values.sAbbrevDayName = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const RegionalSettings settings = RegionalSettings::fromChoices(ChoicesOfWindowsLocale(values));
+    QTEST(QChar(settings.number.decimalSeparator), "decimal");
+    QTEST(settings.longTime(QTime(9, 5, 7)), "morning");
+    QTEST(settings.longTime(QTime(21, 5, 7)), "evening");
+    QTEST(settings.shortDate(QDate(2026, 3, 7)), "date");
+}
+
 void TestShell::stamp_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QTime>("time");
@@ -358,6 +492,10 @@ void TestShell::stamp() {
 }
 
 void TestShell::localeChangeRefillsTheRecord() {
+    if (QSysInfo::productType() == QStringLiteral("windows")) {
+        QSKIP("Windows announces a change by WM_SETTINGCHANGE, not through Qt; windows_test "
+              "sends that");
+    }
     // The test runs under LC_ALL=fa_IR.UTF-8; start from a record that is visibly different.
     RegionalSettings& regional = TestRegionalSettings();
     regional = RegionalSettings::fromLocale(QLocale(QStringLiteral("de_DE")));

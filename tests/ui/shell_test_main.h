@@ -6,14 +6,14 @@
 
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
+#include "shell/platform.h"
 #include "shell/regional_settings.h"
 
-#include <QLocale>
 #include <QTest>
 
 // The run's record. Tests may refill it to see a window follow the change.
 inline RegionalSettings& TestRegionalSettings() {
-    static RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
+    static RegionalSettings regional = SystemRegionalSettings();
     return regional;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/regional_settings.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// What the program takes from the system it runs on, and asks of it. Each system has its own
+// implementation (platform_linux.cpp, platform_windows.cpp), chosen when the program is built;
+// everything above the shell sees only these.
+
+// The regional settings of the user's locale as the system states them now.
+RegionalSettings SystemRegionalSettings();
+
+// Calls `changed` each time the system announces that the user's regional settings may have
+// changed, for as long as the returned object lives. Needs the application object.
+std::unique_ptr<QObject> WatchRegionalSettings(std::function<void()> changed);
+
+// How whoever started the program asked its main window to come up.
+enum class ShowRequest {
+    Normal,
+    Maximized,
+    MinimizedWithoutActivation,
+};
+ShowRequest StartupShowRequest();
+
+// Has the system's shell open `address` in the user's default browser, on behalf of `owner`.
+// Whether a browser came up is not the program's business: a failure shows nothing.
+void OpenWebAddress(const QString& address, QWidget* owner);
+
+// Gives `window`, a top-level window that another window owns, a taskbar button of its own while
+// it is shown: it stands in for its owner while the owner is hidden, and must stay reachable.
+void ListOnTaskbar(QWidget* window);
