@@ -3,7 +3,6 @@
 #include "shell/platform.h"
 #include "shell/qt_translations.h"
 #include "shell/regional_settings.h"
-#include "ui/form2.h"
 #include "ui/windows.h"
 
 #include <QIcon>
