@@ -1,6 +1,7 @@
 # The program's Windows side on the real windows (windows_test.cpp), each case in the Wine session
 # it needs. Included from this folder's CMakeLists.txt after ll_run_tests_under_wine().
-add_executable(windows_test windows_test.cpp ../ui/shell_test_main.h ../ui/window_driver.h)
+add_executable(windows_test windows_test.cpp ../ui/shell_test_main.h ../ui/window_driver.h
+               ../ui/url_catcher.h)
 target_include_directories(windows_test PRIVATE ../ui)
 target_link_libraries(windows_test PRIVATE ui shell Qt6::Test ll_warnings)
 # The program's title comes from its executable's name, cut at the first dot: this one goes by
