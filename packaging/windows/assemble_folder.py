@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Lays out the program's folder for Windows: the executable, the Qt plugins it loads, and exactly
-the DLLs these import that Windows does not have, all stripped.
+the DLLs these import that Windows does not have, all stripped; and data files (Qt's translations).
 
-    assemble_folder.py --out DIR --exe PROGRAM.exe --plugin SUBDIR=PLUGIN.dll...
+    assemble_folder.py --out DIR --exe PROGRAM.exe --plugin SUBDIR=PLUGIN.dll... --data SUBDIR=FILE...
                        --search DIR... --system DIR --objdump TOOL --strip TOOL
 
 windeployqt does not exist for a cross build, and a hand-kept list of DLLs would go stale; so the
@@ -37,6 +37,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--exe", required=True)
     parser.add_argument("--plugin", action="append", default=[])
+    parser.add_argument("--data", action="append", default=[], help="SUBDIR=FILE copied as it is")
     parser.add_argument("--search", action="append", default=[])
     parser.add_argument("--system", required=True)
     parser.add_argument("--objdump", required=True)
@@ -56,6 +57,14 @@ def main():
         target = os.path.join(args.out, subdir, os.path.basename(path))
         shutil.copyfile(path, target)
         placed.append(target)
+
+    data = []
+    for item in args.data:
+        subdir, path = item.split("=", 1)
+        os.makedirs(os.path.join(args.out, subdir), exist_ok=True)
+        target = os.path.join(args.out, subdir, os.path.basename(path))
+        shutil.copyfile(path, target)
+        data.append(target)
 
     available = index(args.search)
     system = index([args.system])
@@ -80,7 +89,7 @@ def main():
     for path in placed:
         # Everything: a DLL's exports are its export table, not its symbols.
         subprocess.run([args.strip, "--strip-all", path], check=True)
-    files = sorted(os.path.relpath(path, args.out) for path in placed)
+    files = sorted(os.path.relpath(path, args.out) for path in placed + data)
     if args.nsis:
         write_nsis(args.nsis, args.out, files)
     print("\n".join(files))
