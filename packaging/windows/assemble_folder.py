@@ -47,24 +47,16 @@ def main():
 
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
-    placed = []
-    exe = os.path.join(args.out, os.path.basename(args.exe))
-    shutil.copyfile(args.exe, exe)
-    placed.append(exe)
-    for plugin in args.plugin:
-        subdir, path = plugin.split("=", 1)
+    def place(subdir, path):
+        """Copies a file into a folder of the program's; SUBDIR=PATH items come this way."""
         os.makedirs(os.path.join(args.out, subdir), exist_ok=True)
         target = os.path.join(args.out, subdir, os.path.basename(path))
         shutil.copyfile(path, target)
-        placed.append(target)
+        return target
 
-    data = []
-    for item in args.data:
-        subdir, path = item.split("=", 1)
-        os.makedirs(os.path.join(args.out, subdir), exist_ok=True)
-        target = os.path.join(args.out, subdir, os.path.basename(path))
-        shutil.copyfile(path, target)
-        data.append(target)
+    placed = [place("", args.exe)]
+    placed += [place(*plugin.split("=", 1)) for plugin in args.plugin]
+    data = [place(*item.split("=", 1)) for item in args.data]
 
     available = index(args.search)
     system = index([args.system])
