@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Lays out the program's folder for Windows: the executable, the Qt plugins it loads, and exactly
-the DLLs these import that Windows does not have, all stripped.
+the DLLs these import that Windows does not have, all stripped; and data files (Qt's translations).
 
-    assemble_folder.py --out DIR --exe PROGRAM.exe --plugin SUBDIR=PLUGIN.dll...
+    assemble_folder.py --out DIR --exe PROGRAM.exe --plugin SUBDIR=PLUGIN.dll... --data SUBDIR=FILE...
                        --search DIR... --system DIR --objdump TOOL --strip TOOL
 
 windeployqt does not exist for a cross build, and a hand-kept list of DLLs would go stale; so the
@@ -37,6 +37,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--exe", required=True)
     parser.add_argument("--plugin", action="append", default=[])
+    parser.add_argument("--data", action="append", default=[], help="SUBDIR=FILE copied as it is")
     parser.add_argument("--search", action="append", default=[])
     parser.add_argument("--system", required=True)
     parser.add_argument("--objdump", required=True)
@@ -46,16 +47,16 @@ def main():
 
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
-    placed = []
-    exe = os.path.join(args.out, os.path.basename(args.exe))
-    shutil.copyfile(args.exe, exe)
-    placed.append(exe)
-    for plugin in args.plugin:
-        subdir, path = plugin.split("=", 1)
+    def place(subdir, path):
+        """Copies a file into a folder of the program's; SUBDIR=PATH items come this way."""
         os.makedirs(os.path.join(args.out, subdir), exist_ok=True)
         target = os.path.join(args.out, subdir, os.path.basename(path))
         shutil.copyfile(path, target)
-        placed.append(target)
+        return target
+
+    placed = [place("", args.exe)]
+    placed += [place(*plugin.split("=", 1)) for plugin in args.plugin]
+    data = [place(*item.split("=", 1)) for item in args.data]
 
     available = index(args.search)
     system = index([args.system])
@@ -80,7 +81,7 @@ def main():
     for path in placed:
         # Everything: a DLL's exports are its export table, not its symbols.
         subprocess.run([args.strip, "--strip-all", path], check=True)
-    files = sorted(os.path.relpath(path, args.out) for path in placed)
+    files = sorted(os.path.relpath(path, args.out) for path in placed + data)
     if args.nsis:
         write_nsis(args.nsis, args.out, files)
     print("\n".join(files))
