@@ -185,7 +185,8 @@ private slots:
         Form2->Edit5->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Liquidlimit"));
-        QCOMPARE(boxes.seen[0].spoken, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(boxes.seen[0].spoken,
+                 QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes.seen[0].owner, Form2);
         QCOMPARE(Form2->Edit5->text(), QString());
