@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -148,14 +149,26 @@ pid_t StartDisplay(std::string& display) {
     const pid_t server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
                                 "1280x1024x24", "-nolisten", "tcp"});
     close(pipeEnds[1]);
-    char number[16] = {};
-    const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+    // Xvfb writes the number and the newline separately, and stops if the pipe is closed in
+    // between: read up to the newline.
+    std::string number;
+    char c = 0;
+    for (;;) {
+        const ssize_t got = read(pipeEnds[0], &c, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got != 1 || c == '\n') {
+            break;
+        }
+        number += c;
+    }
     close(pipeEnds[0]);
-    if (got <= 0) {
+    if (c != '\n' || number.empty()) {
         End(server);
         return -1;
     }
-    display = ":" + std::string(number, std::size_t(got - (number[got - 1] == '\n' ? 1 : 0)));
+    display = ":" + number;
     return server;
 }
 
