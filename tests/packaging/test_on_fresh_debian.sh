@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The README's test command as a newcomer meets it: on a Debian 12 just bootstrapped (minbase and
-# nothing else), as root, in a clone of this project's committed HEAD at /root/project, a folder
-# no other user may enter. Whatever `./dev test` needs beyond minbase it must install itself.
+# The README's two commands as a newcomer meets them: on a Debian 12 just bootstrapped (minbase
+# and nothing else), as root, in a clone of this project's committed HEAD at /root/project, a
+# folder no other user may enter. `./dev run` must build and start the program and install
+# nothing only the tests need; then `./dev test` must pass. Whatever they need beyond minbase
+# they must install themselves.
 # Needs root and the Debian mirror, and takes a while, so it is run by `./dev fresh-test`, not
 # by the test suite.
 set -euo pipefail
@@ -25,6 +27,32 @@ git clone --quiet --no-hardlinks "$project" "$root/root/project"
 git -C "$root/root/project" checkout --quiet --detach "$head"
 chmod 700 "$root/root"
 echo "testing $head in /root/project"
+
+# shellcheck disable=SC2016 # dpkg-query's own ${Field} syntax
+installed() { dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${db:Status-Abbrev} ${Package}\n' |
+                  awk '$1 == "ii" { print $2 }' | sort; }
+installed >"$work/minbase.list"
+
+# The README's first command. Once it has built the program it becomes the program (exec), which
+# counts as started if it is still running a few seconds later, as in install_on_fresh_debian.sh.
+# shellcheck disable=SC2016 # expanded inside the root
+fresh_in_root QT_QPA_PLATFORM=offscreen bash -c '
+    cd /root/project
+    ./dev run >/root/dev-run.log 2>&1 &
+    dev=$!
+    program=/root/project/build/run/app/liquidlimit
+    while kill -0 "$dev" 2>/dev/null && [ "$(readlink "/proc/$dev/exe")" != "$program" ]; do
+        sleep 1
+    done
+    sleep 5
+    kill "$dev" 2>/dev/null || { tail -n 40 /root/dev-run.log; echo "FAIL: ./dev run ended"; exit 1; }
+    echo "./dev run built the program and started it"' || fail "./dev run on a fresh Debian 12"
+installed | comm -13 "$work/minbase.list" - >"$work/run.list"
+echo "./dev run installed $(wc -l <"$work/run.list") packages: $(tr '\n' ' ' <"$work/run.list")"
+# What only the tests need stays off the machine of someone who only runs the program.
+comm -23 <("$root/root/project/dev" packages test) <("$root/root/project/dev" packages run) >"$work/test-only"
+test_only=$(comm -12 "$work/test-only" "$work/run.list" | tr '\n' ' ')
+[ -z "$test_only" ] || fail "./dev run installed packages only the tests need: $test_only"
 
 status=0
 fresh_in_root bash -c 'cd /root/project && ./dev test' || status=$?
