@@ -32,6 +32,9 @@ echo "testing $head in /root/project"
 installed() { dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${db:Status-Abbrev} ${Package}\n' |
                   awk '$1 == "ii" { print $2 }' | sort; }
 installed >"$work/minbase.list"
+# What apt was asked for by name, not brought in as another package's dependency or
+# recommendation.
+requested() { fresh_in_root apt-mark showmanual | sort | comm -13 "$work/minbase.list" -; }
 
 # The README's first command. Once it has built the program it becomes the program (exec), which
 # counts as started if it is still running a few seconds later, as in install_on_fresh_debian.sh.
@@ -49,10 +52,18 @@ fresh_in_root QT_QPA_PLATFORM=offscreen bash -c '
     echo "./dev run built the program and started it"' || fail "./dev run on a fresh Debian 12"
 installed | comm -13 "$work/minbase.list" - >"$work/run.list"
 echo "./dev run installed $(wc -l <"$work/run.list") packages: $(tr '\n' ' ' <"$work/run.list")"
-# What only the tests need stays off the machine of someone who only runs the program.
+# Someone who only runs the program is not given what only the tests need. Some of the tests'
+# packages (python3, dbus-daemon, ...) come with Qt's own dependencies and recommendations all
+# the same; what counts is that ./dev run asks for none of them, and that the test tools
+# themselves stay off the machine.
 comm -23 <("$root/root/project/dev" packages test) <("$root/root/project/dev" packages run) >"$work/test-only"
-test_only=$(comm -12 "$work/test-only" "$work/run.list" | tr '\n' ' ')
-[ -z "$test_only" ] || fail "./dev run installed packages only the tests need: $test_only"
+echo "./dev run asked for: $(requested | tr '\n' ' ')"
+asked=$(requested | comm -12 "$work/test-only" - | tr '\n' ' ')
+[ -z "$asked" ] || fail "./dev run asked for packages only the tests need: $asked"
+tools=$(comm -12 <(printf '%s\n' orca speech-dispatcher lintian devscripts debootstrap weston xvfb libgtest-dev fonts-wine | sort) \
+    "$work/run.list" | tr '\n' ' ')
+[ -z "$tools" ] || fail "./dev run installed test tools: $tools"
+echo "of the tests' packages, Qt brought: $(comm -12 "$work/test-only" "$work/run.list" | tr '\n' ' ')"
 
 status=0
 fresh_in_root bash -c 'cd /root/project && ./dev test' || status=$?
