@@ -14,16 +14,33 @@ servers=()
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Ends the servers, then removes the scratch folder, unless something is still mounted in it,
-# which only a fault of this script could leave: then the folder stays and the run fails.
+# The processes whose root is the bootstrapped one.
+fresh_root_processes() {
+    local p
+    for p in /proc/[0-9]*; do
+        case "$(readlink "$p/root" 2>/dev/null)" in "$root" | "$root"/*) echo "${p#/proc/}" ;; esac
+    done
+}
+
+# Ends the servers and whatever still runs in the root (a command this script was stopped in the
+# middle of: the namespace only goes once the script itself is gone), waits until it is gone,
+# then removes the scratch folder. Something still mounted or running there could only be a
+# fault of this script: then the folder stays and the run fails.
 fresh_cleanup() {
-    local pid
+    local pid pids=
     for pid in "${servers[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    if findmnt -rn -o TARGET | grep -q "^$work/"; then
-        echo "FAIL: still mounted under $work; left in place" >&2
+    for _ in $(seq 300); do
+        pids=$(fresh_root_processes)
+        [ -n "$pids" ] || break
+        # shellcheck disable=SC2086 # one process id a word
+        kill -KILL $pids 2>/dev/null || true
+        sleep 0.1
+    done
+    if [ -n "$pids" ] || findmnt -rn -o TARGET | grep -q "^$work/"; then
+        echo "FAIL: still running or mounted under $work; left in place" >&2
         exit 1
     fi
     rm -rf "$work"
