@@ -53,17 +53,19 @@ fresh_in_root QT_QPA_PLATFORM=offscreen bash -c '
 installed | comm -13 "$work/minbase.list" - >"$work/run.list"
 echo "./dev run installed $(wc -l <"$work/run.list") packages: $(tr '\n' ' ' <"$work/run.list")"
 # Someone who only runs the program is not given what only the tests need. Some of the tests'
-# packages (python3, dbus-daemon, ...) come with Qt's own dependencies and recommendations all
-# the same; what counts is that ./dev run asks for none of them, and that the test tools
-# themselves stay off the machine.
-comm -23 <("$root/root/project/dev" packages test) <("$root/root/project/dev" packages run) >"$work/test-only"
+# packages (python3, dbus-daemon, ...) come with the program's own packages, as their
+# dependencies or recommendations, all the same; what counts is that ./dev run asks for none of
+# them, and that the test tools themselves stay off the machine.
+dev=$root/root/project/dev
+comm -23 <("$dev" packages test) <("$dev" packages run) >"$work/test-only"
 echo "./dev run asked for: $(requested | tr '\n' ' ')"
 asked=$(requested | comm -12 "$work/test-only" - | tr '\n' ' ')
 [ -z "$asked" ] || fail "./dev run asked for packages only the tests need: $asked"
-tools=$(comm -12 <(printf '%s\n' orca speech-dispatcher lintian devscripts debootstrap weston xvfb libgtest-dev fonts-wine | sort) \
-    "$work/run.list" | tr '\n' ' ')
+printf '%s\n' orca speech-dispatcher lintian devscripts debootstrap weston xvfb libgtest-dev \
+    fonts-wine | sort >"$work/test-tools"
+tools=$(comm -12 "$work/test-tools" "$work/run.list" | tr '\n' ' ')
 [ -z "$tools" ] || fail "./dev run installed test tools: $tools"
-echo "of the tests' packages, Qt brought: $(comm -12 "$work/test-only" "$work/run.list" | tr '\n' ' ')"
+echo "of the tests' packages, the program's brought along: $(comm -12 "$work/test-only" "$work/run.list" | tr '\n' ' ')"
 
 status=0
 fresh_in_root bash -c 'cd /root/project && ./dev test' || status=$?
