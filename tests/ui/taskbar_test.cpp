@@ -207,21 +207,31 @@ int main(int argc, char* argv[]) {
     setenv("DISPLAY", (":" + display).c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const pid_t manager = Spawn({"openbox", "--sm-disable"});
+    // Openbox marks the root window as managed before it has taken over the windows already
+    // there, and a window shown in between is adopted without the focus. The command it runs
+    // once it has taken over and is about to handle events marks the root window for the test.
+    const pid_t manager =
+        Spawn({"openbox", "--sm-disable", "--startup",
+               "xprop -root -f LL_TEST_WINDOW_MANAGER 8s -set LL_TEST_WINDOW_MANAGER running"});
     int result = 1;
     {
         calc::SetArithmeticEnvironment();
         RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
         Application application(regional);
-        // The manager announces itself on the root window once it manages windows.
-        for (int wait = 0;
-             wait < 100 &&
-             Xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(QStringLiteral("not found"));
-             ++wait) {
-            QTest::qWait(100);
+        bool managed = false;
+        for (int wait = 0; wait < 600 && !managed; ++wait) {
+            managed =
+                Xprop({"-root", "LL_TEST_WINDOW_MANAGER"}).contains(QStringLiteral("\"running\""));
+            if (!managed) {
+                QTest::qWait(100);
+            }
         }
-        TestTaskbar test;
-        result = QTest::qExec(&test, argc, argv);
+        if (managed) {
+            TestTaskbar test;
+            result = QTest::qExec(&test, argc, argv);
+        } else {
+            qCritical("the window manager did not come up");
+        }
     }
     End(manager);
     End(busDaemon);
