@@ -16,6 +16,8 @@ work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
 root=$work/root
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/fresh_root.sh"
+# shellcheck source-path=SCRIPTDIR/../support
+source "$(dirname "$0")/../support/ready_line.sh"
 trap fresh_cleanup EXIT
 fresh_mirror
 
@@ -61,13 +63,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
 # Xvfb picks a free display and writes its number, then a newline, once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 servers+=($!)
-for _ in $(seq 600); do
-    [ "$(wc -l <"$work/display")" -ge 1 ] && break
-    kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb ended"; }
-    sleep 0.1
-done
-[ "$(wc -l <"$work/display")" -ge 1 ] || fail "Xvfb gave no display number"
-display=:$(head -n 1 "$work/display")
+display=:$(ready_line "$work/display" "${servers[-1]}" Xvfb "$work/xvfb.log")
 in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/liquidlimit >"$work/run-x11.log" 2>&1 &
 program=$!
 classes=

@@ -19,6 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source-path=SCRIPTDIR/../support
+source "$(dirname "$0")/../support/ready_line.sh"
 
 socket=liquidlimit-test
 # WAYLAND_DEBUG=server: the compositor logs every request it receives.
@@ -39,15 +41,10 @@ done
 dbus-daemon --config-file="$(dirname "$0")/../support/session_bus.conf" --nofork \
     --print-address=3 3>"$runtime/bus" 2>"$runtime/bus.log" &
 servers+=($!)
-for _ in $(seq 300); do
-    [ "$(wc -l <"$runtime/bus")" -ge 1 ] && break
-    kill -0 "${servers[-1]}" 2>/dev/null || { cat "$runtime/bus.log"; fail "dbus-daemon ended"; }
-    sleep 0.1
-done
-[ "$(wc -l <"$runtime/bus")" -ge 1 ] || fail "dbus-daemon gave no address"
+bus=$(ready_line "$runtime/bus" "${servers[-1]}" dbus-daemon "$runtime/bus.log")
 
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$runtime/bus")" "$test_program"
+    DBUS_SESSION_BUS_ADDRESS="$bus" "$test_program"
 
 # Each toplevel window as the compositor heard of it, with the title of the window it was made a
 # child of. Object ids are reused once a window is hidden, so the parent is named by its title at
