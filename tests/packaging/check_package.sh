@@ -6,7 +6,8 @@
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+lintian_dir=
+trap 'rm -rf "$work" ${lintian_dir:+"$lintian_dir"}' EXIT
 
 cd "$build_dir"
 cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
@@ -48,12 +49,17 @@ if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' CMakeCache.txt; then
 fi
 
 # Everything lintian has to say, down to its pedantic tags, counts against the package. It is
-# asked as a user: as root it adds a note of its own to the output.
+# asked as a user: as root it adds a note of its own to the output. That user may enter neither
+# the build tree nor the scratch folder (a checkout under /root, a folder from mktemp -d), so it
+# gets a folder of its own in /tmp, open to it, with a copy of the package, and runs from there.
 lintian_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
 [ "$(id -u)" -eq 0 ] || lintian_user=()
-cp "$deb" "$work/lintian.deb" && chmod a+r "$work/lintian.deb" && chmod a+rx "$work"
-if ! lintian_output=$("${lintian_user[@]}" lintian -EvIL +pedantic --fail-on error,warning,info,pedantic \
-                      "${unfortified_lintian[@]}" "$work/lintian.deb" 2>&1); then
+lintian_dir=$(mktemp -d /tmp/liquidlimit-lintian.XXXXXX)
+chmod 755 "$lintian_dir"
+cp "$deb" "$lintian_dir/" && chmod 644 "$lintian_dir/$(basename "$deb")"
+if ! lintian_output=$(cd "$lintian_dir" &&
+                      "${lintian_user[@]}" lintian -EvIL +pedantic --fail-on error,warning,info,pedantic \
+                      "${unfortified_lintian[@]}" "$(basename "$deb")" 2>&1); then
     echo "$lintian_output"
     fail "lintian finds fault with the package"
 fi

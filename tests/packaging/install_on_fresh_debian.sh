@@ -14,35 +14,18 @@ build_dir=$(realpath "$1")
 
 work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
 root=$work/root
-servers=()
-cleanup() {
-    for pid in "${servers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    mountpoint -q "$root/proc" && umount "$root/proc"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-# The mirror this machine already uses for bookworm, in either sources format.
-shopt -s nullglob
-sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
-mirror=$({ cat "${sources[@]}" 2>/dev/null || true; } |
-    awk '/^deb[ \t]/ && / bookworm / && !/security/ { print ($2 ~ /^\[/ ? $3 : $2); exit }
-         /^URIs:/ { uri = $2 } /^Suites:.* bookworm( |$)/ && uri !~ /security/ { print uri; exit }')
-[ -n "$mirror" ] || fail "no bookworm mirror in this machine's apt sources"
-echo "mirror: $mirror"
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/fresh_root.sh"
+# shellcheck source-path=SCRIPTDIR/../support
+source "$(dirname "$0")/../support/ready_line.sh"
+trap fresh_cleanup EXIT
+fresh_mirror
 
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/liquidlimit_*.deb)
 
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { tail -n 30 "$work/debootstrap.log"; fail "debootstrap"; }
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount -t proc proc "$root/proc"
-in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
+fresh_bootstrap
+in_root() { fresh_in_root DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
 
 in_root apt-get update >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get update"; }
 in_root apt-get install -y libqt6widgets6 qt6-qpa-plugins >>"$work/apt.log" 2>&1 ||
@@ -77,10 +60,10 @@ started_on offscreen QT_QPA_PLATFORM=offscreen
 launcher=$root/usr/share/applications/org.example.LiquidLimit.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
 [ -n "$wm_class" ] || fail "the launcher names no window class"
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number, then a newline, once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 servers+=($!)
-for _ in $(seq 100); do DISPLAY=$display xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+display=:$(ready_line "$work/display" "${servers[-1]}" Xvfb "$work/xvfb.log")
 in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/liquidlimit >"$work/run-x11.log" 2>&1 &
 program=$!
 classes=

@@ -173,9 +173,17 @@ class Session:
         self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
                     "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
         os.close(write)
-        number = os.read(read, 64).decode().strip()
+        # Xvfb writes the number and the newline separately, and stops if the pipe is closed in
+        # between: read up to the newline.
+        answer = b""
+        while not answer.endswith(b"\n"):
+            chunk = os.read(read, 64)
+            if not chunk:
+                break
+            answer += chunk
         os.close(read)
-        if not number:
+        number = answer.decode().strip()
+        if not answer.endswith(b"\n") or not number:
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the Wayland window test on a headless weston of its own, then reads from the compositor's
-# side of the protocol whether the About window was made a child of the calculator. The test
-# program is given no X display to fall back to.
+# Runs the Wayland window test on a headless weston and a session bus of its own, then reads
+# from the compositor's side of the protocol whether the About window was made a child of the
+# calculator. The test program is given no X display to fall back to.
 set -euo pipefail
 test_program=$1
 calculator_title='نرم افزار محاسبه حد روانی خاک'
@@ -9,16 +9,18 @@ about_title='مشخصات سازنده'
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-weston_pid=
+servers=()
 cleanup() {
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
+    for pid in "${servers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source-path=SCRIPTDIR/../support
+source "$(dirname "$0")/../support/ready_line.sh"
 
 socket=liquidlimit-test
 # WAYLAND_DEBUG=server: the compositor logs every request it receives.
@@ -26,6 +28,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=serve
     weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
+servers+=("$weston_pid")
 for _ in $(seq 300); do
     [ -S "$runtime/$socket" ] && break
     kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log"; fail "weston ended"; }
@@ -33,8 +36,15 @@ for _ in $(seq 300); do
 done
 [ -S "$runtime/$socket" ] || fail "weston opened no socket"
 
+# A session bus of its own around the compositor, as a desktop has, rather than the caller's or
+# none; it writes its address, then a newline, once it accepts connections.
+dbus-daemon --config-file="$(dirname "$0")/../support/session_bus.conf" --nofork \
+    --print-address=3 3>"$runtime/bus" 2>"$runtime/bus.log" &
+servers+=($!)
+bus=$(ready_line "$runtime/bus" "${servers[-1]}" dbus-daemon "$runtime/bus.log")
+
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    "$test_program"
+    DBUS_SESSION_BUS_ADDRESS="$bus" "$test_program"
 
 # Each toplevel window as the compositor heard of it, with the title of the window it was made a
 # child of. Object ids are reused once a window is hidden, so the parent is named by its title at
