@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/interface_font.h"
+#include "ui/number_input.h"
 
 #include <QDate>
 #include <QFrame>
@@ -191,6 +192,9 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
         setTabOrder(chain[i - 1], chain[i]);
     }
 
+    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
+        TakeNumbersAsTyped(edit, regional_);
+    }
     Edit5->OnEnter = [this] { Edit5Enter(); };
     Edit6->OnEnter = [this] { Edit6Enter(); };
     Edit7->OnEnter = [this] { Edit7Enter(); };
