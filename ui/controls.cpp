@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include "shell/application.h"
+#include "ui/accessibility.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -48,7 +49,7 @@ bool TEdit::event(QEvent* event) {
             this,
             [this] {
                 if (OnEnter) {
-                    RunHandler(OnEnter);
+                    RunHandler([this] { WithoutAnnouncing(OnEnter); });
                 }
             },
             Qt::QueuedConnection);

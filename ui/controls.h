@@ -23,8 +23,9 @@ public:
     TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent);
 
     // Runs once the field has taken the focus and that has been announced, from the event loop
-    // (a queued call). A failure it raises is shown in the error box and leaves the field with the
-    // focus and its text as it was.
+    // (a queued call). What it writes is heard with the field, not announced as a change of its
+    // own (see WithoutAnnouncing). A failure it raises is shown in the error box and leaves the
+    // field with the focus and its text as it was.
     std::function<void()> OnEnter;
 
 protected:
