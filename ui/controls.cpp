@@ -2,7 +2,9 @@
 
 #include "shell/application.h"
 #include "ui/accessibility.h"
+#include "ui/field_menu.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -57,6 +59,10 @@ bool TEdit::event(QEvent* event) {
     return result;
 }
 
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    ShowFieldMenu(this, event->globalPos());
+}
+
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false); // no default button: Enter starts nothing of the program's
     connect(this, &QPushButton::clicked, this, [this] {
@@ -107,6 +113,8 @@ LinkLabel::LinkLabel(const QString& text, int left, int top, QWidget* parent)
     // Tab reaches it, but a click leaves the focus where it was: the click opens the page, and
     // the link has nothing more to offer the pointer.
     setFocusPolicy(Qt::TabFocus);
+    // The pointer says what a click does, as on every link the user meets elsewhere.
+    setCursor(Qt::PointingHandCursor);
 }
 
 void LinkLabel::press() {

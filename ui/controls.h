@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFrame;
+class QContextMenuEvent;
 class QKeyEvent;
 
 // The controls both windows are built from.
@@ -30,6 +31,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // A push button as the calculator's windows use it. Space clicks it, as any button, and so do

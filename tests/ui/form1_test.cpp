@@ -257,7 +257,7 @@ private slots:
         // Drawn in red: stems and the underline, several dozen pixels, and nothing in maroon.
         QVERIFY2(PixelsIn(target, red) > 20, qPrintable(QString::number(PixelsIn(target, red))));
         QCOMPARE(PixelsIn(target, maroon), 0);
-        QCOMPARE(target->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
         // The bold text is wider; the link grows to the right of where it starts.
         QCOMPARE(target->width(), target->fontMetrics().horizontalAdvance(target->text()));
         QVERIFY(target->width() > regular.width());
