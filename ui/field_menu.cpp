@@ -48,10 +48,11 @@ public:
         painter->setLayoutDirection(Qt::RightToLeft);
         painter->setPen(item->palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
                                             selected ? QPalette::HighlightedText : QPalette::Text));
-        const int flags =
-            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine |
-            (styleHint(SH_UnderlineShortcut, item, widget) != 0 ? Qt::TextShowMnemonic
-                                                                : Qt::TextHideMnemonic);
+        const int mnemonic = styleHint(SH_UnderlineShortcut, item, widget) != 0
+                                 ? int(Qt::TextShowMnemonic)
+                                 : int(Qt::TextHideMnemonic);
+        const int flags = int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter) |
+                          int(Qt::TextSingleLine) | mnemonic;
         const int shortcutsEnd = item->rect.left() + shortcutBorder + item->reservedShortcutWidth;
         painter->drawText(
             QRect(QPoint(shortcutsEnd, item->rect.top()),
