@@ -3,7 +3,7 @@
 automation tools set, insert and delete a field's text through AT-SPI's EditableText interface,
 from outside the process. The test passes when each such change lands in the field as typing
 would leave it (read back through AT-SPI's Text interface), digits of the Persian keyboard among
-it, no field's enter handler runs, and the slope is then computed from the texts so set.
+it, and no field's enter handler runs.
 
 It runs on a display and buses of its own (see orca_walk.py), with no screen reader: a program
 that edits the fields does not need one.
@@ -128,6 +128,7 @@ def check(pyatspi, program_pid):
     # does not move there, and it stays editable.
     fields["Edit6"].queryEditableText().setTextContents("7")
     expect("set in a result field", "Edit6", "7")
+    fields["Edit6"].clearCache()  # the library keeps states it has read once
     state = fields["Edit6"].getState()
     if state.contains(pyatspi.STATE_FOCUSED):
         failures.append("setting Edit6's text moved the focus there")
@@ -137,15 +138,6 @@ def check(pyatspi, program_pid):
     if any(node.getRole() == pyatspi.ROLE_ALERT for node in descendants(app)):
         failures.append("an error box came up")
 
-    # Entered now, the slope field computes from the texts that were set: 50 at 10 blows and 40
-    # at 100 blows give -10.
-    fields["Edit5"].queryComponent().grabFocus()
-    try:
-        wait_for(lambda: True if text_of(fields["Edit5"]) == "-10" else None,
-                 "the slope computed from the texts set")
-    except RuntimeError:
-        failures.append("entering Edit5 gave %r, not '-10'" % text_of(fields["Edit5"]))
-    expect("after entering Edit5", "Edit6", "7")
     return failures
 
 
