@@ -14,9 +14,11 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTime>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -37,17 +39,18 @@ QRect InkBounds(const QImage& image) {
     return bounds;
 }
 
-// `text` drawn alone, left to right, black on white, cropped to its ink.
-QImage DrawnAlone(const QString& text, const QFont& font) {
+// `text` drawn alone in `direction`, black on white, cropped to its ink.
+QImage DrawnAlone(const QString& text, const QFont& font,
+                  Qt::LayoutDirection direction = Qt::LeftToRight) {
     const QFontMetrics metrics(font);
     QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setLayoutDirection(direction);
     QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     painter.drawText(QRectF(4, 4, image.width() - 8, metrics.height()), text, option);
     painter.end();
     return image.copy(InkBounds(image));
@@ -81,6 +84,58 @@ bool DrawnAtEdge(const QImage& image, const QImage& piece, bool right, QRect row
     return false;
 }
 
+// Whether `piece` stands in `image` with its top left corner at `at`, with the slack DrawnAtEdge
+// allows.
+bool DrawnAt(const QImage& image, const QImage& piece, QPoint at) {
+    if (at.x() < 0 || at.y() < 0 || at.x() + piece.width() > image.width() ||
+        at.y() + piece.height() > image.height()) {
+        return false;
+    }
+    const int slack = piece.width() * piece.height() / 50 + 1;
+    int differing = 0;
+    for (int y = 0; y < piece.height() && differing <= slack; ++y) {
+        for (int x = 0; x < piece.width(); ++x) {
+            differing += Inked(image, at.x() + x, at.y() + y) != Inked(piece, x, y) ? 1 : 0;
+        }
+    }
+    return differing <= slack;
+}
+
+// Every place `piece` stands in `image`.
+QList<QPoint> WhereDrawn(const QImage& image, const QImage& piece) {
+    QList<QPoint> places;
+    for (int y = 0; y + piece.height() <= image.height(); ++y) {
+        for (int x = 0; x + piece.width() <= image.width(); ++x) {
+            if (DrawnAt(image, piece, {x, y})) {
+                places.append({x, y});
+            }
+        }
+    }
+    return places;
+}
+
+// How far apart the box's lines of Persian text are: Persian comes from a fallback face, whose
+// lines may be taller than the box's own.
+qreal PersianLineHeight(const QFont& font) {
+    QTextLayout layout(u"خاک"_qs, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    const qreal height = line.height();
+    layout.endLayout();
+    return height;
+}
+
+// A Persian quote of `words` words between a first and a last word that appear nowhere else.
+QString PersianQuote(int words) {
+    QStringList quote{u"آغاز"_qs};
+    for (int i = 0; i < words; ++i) {
+        quote << (i % 2 == 0 ? u"خاک"_qs : u"رس"_qs);
+    }
+    quote << u"پایان"_qs;
+    return quote.join(u' ');
+}
+
 } // namespace
 
 class TestShell : public QObject {
@@ -97,6 +152,9 @@ private slots:
     void handlerFailureIsShownWhereTheHandlerRuns();
     void errorBoxReadsLeftToRight_data();
     void errorBoxReadsLeftToRight();
+    void errorBoxKeepsQuoteMarksWithTheirWords_data();
+    void errorBoxKeepsQuoteMarksWithTheirWords();
+    void errorBoxShortensBetweenNumbers();
 
     void regionalFromLocale_data();
     void regionalFromLocale();
@@ -248,6 +306,83 @@ void TestShell::errorBoxReadsLeftToRight() {
     QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(QStringLiteral("value."), shown.font), true,
                          lastLine & ink),
              "the message does not end with \"value.\" at the right");
+}
+
+void TestShell::errorBoxKeepsQuoteMarksWithTheirWords_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("lines"); // that the quote is wrapped onto
+    Row("one line", PersianQuote(2), 1);
+    Row("wrapped onto two lines", PersianQuote(16), 2);
+    Row("wrapped onto three lines", PersianQuote(30), 3);
+}
+
+// A Persian quote wrapped over several lines reads right to left on each, and its marks stay with
+// its ends: the opening mark at the right of its first word, which ends the first line, and the
+// closing mark at the left of its last word, which starts the quote's last line, the line the
+// English goes on from. On one line the quote reads as it always did.
+void TestShell::errorBoxKeepsQuoteMarksWithTheirWords() {
+    QFETCH(QString, field);
+    QFETCH(int, lines);
+    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    const QRect ink = InkBounds(shown.drawn);
+    QVERIFY(!ink.isEmpty());
+    // Where the piece is drawn, and where the ink of its line begins and ends.
+    struct Place {
+        QPoint at;
+        QRect line;
+    };
+    const auto place = [&](const QString& text) {
+        const QImage piece = DrawnAlone(text, shown.font, Qt::RightToLeft);
+        const QList<QPoint> places = WhereDrawn(shown.drawn, piece);
+        if (places.size() != 1) {
+            return std::optional<Place>();
+        }
+        const QPoint at = places.front();
+        return std::optional<Place>(
+            {at, InkBounds(shown.drawn.copy(0, at.y(), shown.drawn.width(), piece.height()))
+                     .translated(0, at.y())});
+    };
+
+    const std::optional<Place> opening = place(u"'آغاز"_qs);
+    QVERIFY2(opening.has_value(), "the opening mark is not beside the first word");
+    QVERIFY(opening->line.top() < ink.top() + PersianLineHeight(shown.font));
+    const std::optional<Place> closing = place(u"پایان'"_qs);
+    QVERIFY2(closing.has_value(), "the closing mark is not beside the last word");
+    QCOMPARE(closing->at.x(), closing->line.left());
+    QCOMPARE(qRound((closing->at.y() - opening->at.y()) / PersianLineHeight(shown.font)) + 1,
+             lines);
+    if (lines > 1) {
+        // Within a pixel: antialiasing may leave the mark's last column lighter alone.
+        QVERIFY(std::abs(opening->at.x() + DrawnAlone(u"'آغاز"_qs, shown.font).width() -
+                         (opening->line.right() + 1)) <= 1);
+    }
+}
+
+// A quote of numbers too long for the box is cut between two numbers, never inside one: the
+// ellipsis stands between whole numbers, set off by blanks, unless a line ends beside it.
+void TestShell::errorBoxShortensBetweenNumbers() {
+    const QString field =
+        QStringLiteral("1 ") + QStringLiteral("209 ").repeated(2000) + QStringLiteral("209");
+    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    const auto drawn = [&](const QString& text) {
+        return WhereDrawn(shown.drawn, DrawnAlone(text, shown.font));
+    };
+    const auto lineOf = [&](QPoint at, int height) {
+        return InkBounds(shown.drawn.copy(0, at.y(), shown.drawn.width(), height));
+    };
+    if (drawn(u"209 \u2026 209"_qs).size() == 1) {
+        return;
+    }
+    const QImage head = DrawnAlone(u"209 \u2026"_qs, shown.font);
+    const QImage tail = DrawnAlone(u"\u2026 209"_qs, shown.font);
+    const QList<QPoint> heads = WhereDrawn(shown.drawn, head);
+    const QList<QPoint> tails = WhereDrawn(shown.drawn, tail);
+    const bool headEndsLine =
+        heads.size() == 1 &&
+        lineOf(heads.front(), head.height()).right() + 1 == heads.front().x() + head.width();
+    const bool tailStartsLine =
+        tails.size() == 1 && lineOf(tails.front(), tail.height()).left() == tails.front().x();
+    QVERIFY2(headEndsLine || tailStartsLine, "the ellipsis does not stand between whole numbers");
 }
 
 void TestShell::regionalFromLocale_data() {
