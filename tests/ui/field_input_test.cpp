@@ -62,30 +62,20 @@ QString Utf16(const std::u16string& text) {
 
 Q_DECLARE_METATYPE(QList<Stroke>)
 
-class TestFieldInput : public QObject {
+class TestFieldInput : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {}
-
-    void cleanup() {
-        delete Form2;
-        Form2 = nullptr;
-    }
-
     void typedNumbers_data();
     void typedNumbers();
     void pastedDigits_data();
     void pastedDigits();
 
 private:
-    void open(const QString& locale) {
+    // The run's record filled from `locale`, as after the system announced it: the calculator
+    // reads the record at every key and every calculation.
+    static void UseLocale(const QString& locale) {
         TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(locale));
-        Form2 = new TForm2(TestRegionalSettings());
-        Form1 = new TForm1(Form2);
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
-        QCOMPARE(QApplication::focusWidget(), Form2->Edit1);
     }
 };
 
@@ -136,7 +126,8 @@ void TestFieldInput::typedNumbers() {
     QFETCH(QList<Stroke>, strokes);
     QFETCH(QString, field);
     QFETCH(QString, asUnderC);
-    open(locale);
+    UseLocale(locale);
+    QCOMPARE(QApplication::focusWidget(), Form2->Edit1);
     Press(strokes);
     QCOMPARE(Form2->Edit1->text(), field);
 
@@ -150,7 +141,7 @@ void TestFieldInput::typedNumbers() {
 
     if (asUnderC.isEmpty()) {
         QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen.front().text,
+        QCOMPARE(boxes.seen.front().spoken,
                  Utf16(calc::EConvertError(field.toStdU16String()).message()) + u'.');
         QCOMPARE(Form2->Edit5->text(), QString());
         return;
@@ -175,7 +166,8 @@ void TestFieldInput::pastedDigits_data() {
 void TestFieldInput::pastedDigits() {
     QFETCH(QString, clipboard);
     QFETCH(QString, field);
-    open(QStringLiteral("fa_IR"));
+    UseLocale(QStringLiteral("fa_IR"));
+    QCOMPARE(QApplication::focusWidget(), Form2->Edit1);
     Key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form2->Edit2);
     QGuiApplication::clipboard()->setText(clipboard);

@@ -98,23 +98,11 @@ std::pair<int, int> InkColumns(const QImage& image, QRect row) {
 
 } // namespace
 
-class TestPointerAndMenu : public QObject {
+class TestPointerAndMenu : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { InstallQtTranslations(*QCoreApplication::instance()); }
-
-    void init() {
-        Form2 = new TForm2(TestRegionalSettings());
-        Form1 = new TForm1(Form2);
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
-    }
-
-    void cleanup() {
-        delete Form2;
-        Form2 = nullptr;
-    }
 
     // The links look like links by their colour and underline; the pointer stays the arrow the
     // rest of the window shows.
@@ -131,9 +119,9 @@ private slots:
 
     void fieldMenusReadInOneDirection_data() {
         QTest::addColumn<QString>("field");
-        Row("right-to-left Edit1", "Edit1");
-        Row("left-to-right Edit3", "Edit3");
-        Row("result field Edit5", "Edit5");
+        Row("right-to-left Edit1", "Form2.Edit1");
+        Row("left-to-right Edit3", "Form2.Edit3");
+        Row("result field Edit5", "Form2.Edit5");
     }
 
     // Under a Persian interface language every field's menu reads right to left, its captions at
@@ -142,7 +130,9 @@ private slots:
     void fieldMenusReadInOneDirection() {
         QFETCH(QString, field);
         const bool persian = QLocale::system().language() == QLocale::Persian;
-        const ShownMenu shown = OpenMenu(static_cast<QLineEdit*>(CalculatorControls().at(field)));
+        auto* edit = Control<QLineEdit>(field);
+        QVERIFY(edit != nullptr);
+        const ShownMenu shown = OpenMenu(edit);
         QVERIFY(!shown.image.isNull());
         QVERIFY(!shown.items.isEmpty());
         QCOMPARE(shown.direction, persian ? Qt::RightToLeft : Qt::LeftToRight);

@@ -323,7 +323,10 @@ void TestShell::errorBoxKeepsQuoteMarksWithTheirWords_data() {
 void TestShell::errorBoxKeepsQuoteMarksWithTheirWords() {
     QFETCH(QString, field);
     QFETCH(int, lines);
-    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    MessageBoxes boxes;
+    ErrorBox(calc::EConvertError(field.toStdU16String()), QStringLiteral("Caption"));
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& shown = boxes.seen[0];
     const QRect ink = InkBounds(shown.drawn);
     QVERIFY(!ink.isEmpty());
     // Where the piece is drawn, and where the ink of its line begins and ends.
@@ -363,7 +366,10 @@ void TestShell::errorBoxKeepsQuoteMarksWithTheirWords() {
 void TestShell::errorBoxShortensBetweenNumbers() {
     const QString field =
         QStringLiteral("1 ") + QStringLiteral("209 ").repeated(2000) + QStringLiteral("209");
-    const ShownBox shown = ShowErrorBox(calc::EConvertError(field.toStdU16String()));
+    MessageBoxes boxes;
+    ErrorBox(calc::EConvertError(field.toStdU16String()), QStringLiteral("Caption"));
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& shown = boxes.seen[0];
     const auto drawn = [&](const QString& text) {
         return WhereDrawn(shown.drawn, DrawnAlone(text, shown.font));
     };
