@@ -1,6 +1,7 @@
 // The calculator's fields as a Persian user types into them: the keys of a Persian or a US layout,
-// the numeric keypad, the clipboard, and what other programs set through the accessibility
-// interfaces. Keys arrive through the platform window carrying the text the layout would type.
+// the numeric keypad and the clipboard. Keys arrive through the platform window carrying the text
+// the layout would type. What other programs set through AT-SPI is the screen-reader suite's
+// EditableText test.
 
 #include "calc/failures.h"
 #include "calc/flow_curve.h"

@@ -2,6 +2,7 @@
 // window's read in one direction, the direction of the interface language.
 
 #include "data_row.h"
+#include "ink.h"
 #include "shell/qt_translations.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -10,7 +11,6 @@
 #include "window_driver.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 
@@ -31,9 +31,8 @@ Qt::CursorShape PointerAt(QWidget* window, QPoint point) {
     return Qt::ArrowCursor;
 }
 
-bool Inked(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 200; // dimmed captions too
-}
+// Light enough to take the dimmed captions of the actions that cannot act too.
+constexpr int menuInk = 200;
 
 // The field's context menu, opened as a right click opens it, drawn as it is shown.
 struct ShownMenu {
@@ -44,11 +43,8 @@ struct ShownMenu {
 
 ShownMenu OpenMenu(QLineEdit* field) {
     ShownMenu shown;
-    const QPoint inside = field->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
-    QApplication::sendEvent(field, &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr || !QTest::qWaitForWindowExposed(menu)) {
+    QMenu* menu = OpenContextMenu(field);
+    if (menu == nullptr) {
         return shown;
     }
     shown.image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -56,7 +52,7 @@ ShownMenu OpenMenu(QLineEdit* field) {
     // The frame: the columns inked from top to bottom at either side.
     const auto frameColumn = [&](int x) {
         for (int y = 0; y < shown.image.height(); ++y) {
-            if (!Inked(shown.image, x, y)) {
+            if (!Inked(shown.image, x, y, menuInk)) {
                 return false;
             }
         }
@@ -81,19 +77,11 @@ ShownMenu OpenMenu(QLineEdit* field) {
     return shown;
 }
 
-// The columns of a row's ink, from the first to the last inked one.
+// The columns of a row's ink, from the first to the last inked one; the first after the last
+// when the row has none.
 std::pair<int, int> InkColumns(const QImage& image, QRect row) {
-    int left = image.width();
-    int right = -1;
-    for (int y = row.top(); y <= row.bottom(); ++y) {
-        for (int x = row.left(); x <= row.right(); ++x) {
-            if (Inked(image, x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right};
+    const QRect ink = InkBounds(image.copy(row), menuInk).translated(row.topLeft());
+    return ink.isEmpty() ? std::pair(image.width(), -1) : std::pair(ink.left(), ink.right());
 }
 
 } // namespace

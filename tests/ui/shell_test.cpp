@@ -3,6 +3,7 @@
 
 #include "calc/failures.h"
 #include "data_row.h"
+#include "ink.h"
 #include "shell/application.h"
 #include "shell/application_title.h"
 #include "shell/error_box.h"
@@ -13,92 +14,27 @@
 #include <QDate>
 #include <QImage>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTextLayout>
-#include <QTextOption>
 #include <QTime>
 #include <QWidget>
 #include <optional>
 
 namespace {
 
-// Ink: the pixels dark enough to be part of a glyph on the box's light background.
-bool Inked(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 160;
-}
-
-QRect InkBounds(const QImage& image) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (Inked(image, x, y)) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
-}
-
-// `text` drawn alone in `direction`, black on white, cropped to its ink.
-QImage DrawnAlone(const QString& text, const QFont& font,
-                  Qt::LayoutDirection direction = Qt::LeftToRight) {
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.setLayoutDirection(direction);
-    QTextOption option;
-    option.setTextDirection(direction);
-    painter.drawText(QRectF(4, 4, image.width() - 8, metrics.height()), text, option);
-    painter.end();
-    return image.copy(InkBounds(image));
-}
-
 // Whether `piece` is the leftmost (or rightmost) ink of `image` on the rows it covers, at some
-// height between `rows`' top and bottom. The same text in the same fully hinted font leaves the
-// same ink; the slack allows for antialiasing at the edges, far less than another text would
-// differ by.
+// height between `rows`' top and bottom.
 bool DrawnAtEdge(const QImage& image, const QImage& piece, bool right, QRect rows) {
-    const int slack = piece.width() * piece.height() / 50 + 1;
     for (int top = rows.top(); top + piece.height() <= rows.bottom() + 1; ++top) {
         const QRect band = InkBounds(image.copy(0, top, image.width(), piece.height()));
         if (band.isEmpty()) {
             continue;
         }
         const int left = right ? band.right() + 1 - piece.width() : band.left();
-        if (left < 0 || left + piece.width() > image.width()) {
-            continue;
-        }
-        int differing = 0;
-        for (int y = 0; y < piece.height(); ++y) {
-            for (int x = 0; x < piece.width(); ++x) {
-                differing += Inked(image, left + x, top + y) != Inked(piece, x, y) ? 1 : 0;
-            }
-        }
-        if (differing <= slack) {
+        if (DrawnAt(image, piece, {left, top})) {
             return true;
         }
     }
     return false;
-}
-
-// Whether `piece` stands in `image` with its top left corner at `at`, with the slack DrawnAtEdge
-// allows.
-bool DrawnAt(const QImage& image, const QImage& piece, QPoint at) {
-    if (at.x() < 0 || at.y() < 0 || at.x() + piece.width() > image.width() ||
-        at.y() + piece.height() > image.height()) {
-        return false;
-    }
-    const int slack = piece.width() * piece.height() / 50 + 1;
-    int differing = 0;
-    for (int y = 0; y < piece.height() && differing <= slack; ++y) {
-        for (int x = 0; x < piece.width(); ++x) {
-            differing += Inked(image, at.x() + x, at.y() + y) != Inked(piece, x, y) ? 1 : 0;
-        }
-    }
-    return differing <= slack;
 }
 
 // Every place `piece` stands in `image`.
@@ -301,9 +237,9 @@ void TestShell::errorBoxReadsLeftToRight() {
     const int line = QFontMetrics(shown.font).lineSpacing() + 2;
     const QRect firstLine(0, ink.top(), ink.width(), line);
     const QRect lastLine(0, ink.bottom() + 1 - line, ink.width(), line);
-    QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(opening, shown.font), false, firstLine & ink),
+    QVERIFY2(DrawnAtEdge(shown.drawn, PieceOf(opening, shown.font), false, firstLine & ink),
              qPrintable(u"the message does not start with "_qs + opening + u" at the left"_qs));
-    QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(QStringLiteral("value."), shown.font), true,
+    QVERIFY2(DrawnAtEdge(shown.drawn, PieceOf(QStringLiteral("value."), shown.font), true,
                          lastLine & ink),
              "the message does not end with \"value.\" at the right");
 }
@@ -335,7 +271,7 @@ void TestShell::errorBoxKeepsQuoteMarksWithTheirWords() {
         QRect line;
     };
     const auto place = [&](const QString& text) {
-        const QImage piece = DrawnAlone(text, shown.font, Qt::RightToLeft);
+        const QImage piece = PieceOf(text, shown.font, Qt::RightToLeft);
         const QList<QPoint> places = WhereDrawn(shown.drawn, piece);
         if (places.size() != 1) {
             return std::optional<Place>();
@@ -356,7 +292,7 @@ void TestShell::errorBoxKeepsQuoteMarksWithTheirWords() {
              lines);
     if (lines > 1) {
         // Within a pixel: antialiasing may leave the mark's last column lighter alone.
-        QVERIFY(std::abs(opening->at.x() + DrawnAlone(u"'آغاز"_qs, shown.font).width() -
+        QVERIFY(std::abs(opening->at.x() + PieceOf(u"'آغاز"_qs, shown.font).width() -
                          (opening->line.right() + 1)) <= 1);
     }
 }
@@ -371,7 +307,7 @@ void TestShell::errorBoxShortensBetweenNumbers() {
     QCOMPARE(boxes.seen.size(), 1);
     const MessageBoxes::Box& shown = boxes.seen[0];
     const auto drawn = [&](const QString& text) {
-        return WhereDrawn(shown.drawn, DrawnAlone(text, shown.font));
+        return WhereDrawn(shown.drawn, PieceOf(text, shown.font));
     };
     const auto lineOf = [&](QPoint at, int height) {
         return InkBounds(shown.drawn.copy(0, at.y(), shown.drawn.width(), height));
@@ -379,8 +315,8 @@ void TestShell::errorBoxShortensBetweenNumbers() {
     if (drawn(u"209 \u2026 209"_qs).size() == 1) {
         return;
     }
-    const QImage head = DrawnAlone(u"209 \u2026"_qs, shown.font);
-    const QImage tail = DrawnAlone(u"\u2026 209"_qs, shown.font);
+    const QImage head = PieceOf(u"209 \u2026"_qs, shown.font);
+    const QImage tail = PieceOf(u"\u2026 209"_qs, shown.font);
     const QList<QPoint> heads = WhereDrawn(shown.drawn, head);
     const QList<QPoint> tails = WhereDrawn(shown.drawn, tail);
     const bool headEndsLine =
