@@ -17,6 +17,7 @@
 namespace {
 
 constexpr char16_t leftToRightMark = u'\u200E';
+constexpr char16_t rightToLeftIsolate = u'\u2067';
 constexpr char16_t firstStrongIsolate = u'\u2068';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
 
@@ -51,18 +52,39 @@ QString Isolated(QStringView text) {
 // strong character, with the quoted text isolated and, past `kept` units at either end,
 // shortened in the middle. Only the drawing gets the controls and the cut; the message itself
 // is what a screen reader is given and what Ctrl+C copies.
+//
+// A quoted text that reads right to left takes its quote marks into its own direction. On one
+// line that looks the same; wrapped, each mark stays beside its end of the quote, the opening one
+// at the right of the first word, the closing one at the left of the last, instead of beside
+// whichever words the line break leaves at the line's ends.
 QString DrawnText(const QString& text, calc::Failure::Quote quote, qsizetype kept) {
     if (quote.length == 0) {
         return text;
     }
-    const auto offset = qsizetype(quote.offset);
-    const auto length = qsizetype(quote.length);
-    const QStringView after = QStringView(text).sliced(offset + length);
+    auto start = qsizetype(quote.offset);
+    auto end = start + qsizetype(quote.length);
+    const QString shortened =
+        ShortenedInTheMiddle(QStringView(text).sliced(start, end - start), kept);
+    const bool marked =
+        start > 0 && end < text.size() && text[start - 1] == u'\'' && text[end] == u'\'';
+    const bool rightToLeft = marked && shortened.isRightToLeft();
+    if (rightToLeft) {
+        --start;
+        ++end;
+    }
     QString drawn;
     drawn += QChar(leftToRightMark);
-    drawn += QStringView(text).first(offset);
-    drawn += Isolated(ShortenedInTheMiddle(QStringView(text).sliced(offset, length), kept));
-    drawn += after;
+    drawn += QStringView(text).first(start);
+    if (rightToLeft) {
+        drawn += QChar(rightToLeftIsolate);
+        drawn += u'\'';
+        drawn += Isolated(shortened);
+        drawn += u'\'';
+        drawn += QChar(popDirectionalIsolate);
+    } else {
+        drawn += Isolated(shortened);
+    }
+    drawn += QStringView(text).sliced(end);
     return drawn;
 }
 

@@ -16,3 +16,9 @@ void InstallQtTranslations(QCoreApplication& application) {
     // Set explicitly, because only a direction left to Qt follows the translation.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
+
+Qt::LayoutDirection QtTextsDirection() {
+    // The string every Qt translation carries for the purpose.
+    const QString direction = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    return direction == u"RTL" ? Qt::RightToLeft : Qt::LeftToRight;
+}

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/controls.h"
+#include "ui/number_input.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRect>
+#include <algorithm>
 
 namespace {
 
@@ -36,14 +38,22 @@ public:
 };
 
 // A field's text as a screen reader reads it: the whole value, one selection at most, and one run
-// of attributes from the first character to the last.
-class EditAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// of attributes from the first character to the last. Other programs (dictation, on-screen
+// keyboards, automation) change it as typing would: the change is an edit the user can undo,
+// digits are taken as the field takes typed ones, and the focus stays where it is, so no field's
+// enter handler runs.
+class EditAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
 public:
     explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
     }
@@ -57,7 +67,7 @@ public:
 
     void setText(QAccessible::Text type, const QString& text) override {
         if (type == QAccessible::Value) {
-            edit()->setText(text);
+            replaceText(0, characterCount(), text);
         } else {
             QAccessibleWidget::setText(type, text);
         }
@@ -151,6 +161,29 @@ public:
         return {};
     }
 
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+
+    // The range selected and typed over, as a user would; an empty range places the caret.
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        QLineEdit* field = edit();
+        if (field->isReadOnly()) {
+            return;
+        }
+        const int count = characterCount();
+        const int start = std::clamp(startOffset, 0, count);
+        const int end = std::clamp(endOffset, start, count);
+        if (end > start) {
+            field->setSelection(start, end - start);
+        } else {
+            field->setCursorPosition(start);
+        }
+        field->insert(WithAsciiDigits(text));
+    }
+
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
@@ -183,4 +216,19 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
+}
+
+void WithoutAnnouncing(const std::function<void()>& write) {
+    // While an update handler is installed, Qt hands every update to it instead of the bridge to
+    // assistive technology; this one lets them all go.
+    struct Silence {
+        QAccessible::UpdateHandler previous =
+            QAccessible::installUpdateHandler([](QAccessibleEvent* /*event*/) {});
+        Silence() = default;
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+        ~Silence() { QAccessible::installUpdateHandler(previous); }
+    };
+    const Silence silence;
+    write();
 }

@@ -1,8 +1,11 @@
 #include "ui/controls.h"
 
 #include "shell/application.h"
+#include "ui/accessibility.h"
+#include "ui/field_menu.h"
 
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -52,12 +55,16 @@ bool TEdit::event(QEvent* event) {
             this,
             [this] {
                 if (OnEnter) {
-                    RunHandler(OnEnter);
+                    RunHandler([this] { WithoutAnnouncing(OnEnter); });
                 }
             },
             Qt::QueuedConnection);
     }
     return result;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    ShowFieldMenu(this, event->globalPos());
 }
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {

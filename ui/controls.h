@@ -9,6 +9,7 @@
 class QColor;
 class QFocusEvent;
 class QFrame;
+class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -26,12 +27,14 @@ public:
     TEdit(const QString& text, Qt::LayoutDirection direction, QWidget* parent);
 
     // Runs once the field has taken the focus and that has been announced, from the event loop
-    // (a queued call). A failure it raises is shown in the error box and leaves the field with the
-    // focus and its text as it was.
+    // (a queued call). What it writes is heard with the field, not announced as a change of its
+    // own (see WithoutAnnouncing). A failure it raises is shown in the error box and leaves the
+    // field with the focus and its text as it was.
     std::function<void()> OnEnter;
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // A push button as the calculator's windows use it. Space clicks it, as any button, and so do

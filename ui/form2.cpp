@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/interface_font.h"
+#include "ui/number_input.h"
 
 #include <QDate>
 #include <QFrame>
@@ -183,6 +184,9 @@ void TForm2::ChainTabOrder() {
 }
 
 void TForm2::ConnectHandlers() {
+    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) {
+        TakeNumbersAsTyped(edit, regional_);
+    }
     Edit5->OnEnter = [this] { Edit5Enter(); };
     Edit6->OnEnter = [this] { Edit6Enter(); };
     Edit7->OnEnter = [this] { Edit7Enter(); };

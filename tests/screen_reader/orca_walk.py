@@ -105,6 +105,25 @@ WALK = [
     ("press Back", [("key", "space")], [("calculator title again", phrase(CALCULATOR_TITLE))]),
 ]
 
+# The steps that fill a result field: its name, then the result, heard once. Said a second time
+# as a change of the field's text, a repeat cannot be told from a second result.
+SPOKEN_ONCE = {
+    "type 100, Tab": ("Edit5", "-10"),
+    "Tab to the intercept": ("Edit6", "60"),
+    "Tab to the liquid limit": ("Edit7", "46.0205999132796"),
+}
+
+
+def spoken_once_after_name(title, said, field, value):
+    heard = [i for i, u in enumerate(said) if number(value).search(u)]
+    named = [i for i, u in enumerate(said) if FIELD_NAMES[field] in u]
+    if len(heard) != 1:
+        return ["%s: %s heard %d times" % (title, value, len(heard))]
+    if named and heard[0] < named[0]:
+        return ["%s: %s heard before the name of %s" % (title, value, field)]
+    return []
+
+
 REQUIRED_TOOLS = ["Xvfb", "dbus-daemon", "xdotool", "orca", "speech-dispatcher", "openbox"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # Orca writes the utterance quoted, then the voice it used: 'text'{...}, 'text' {...}, 'text'[{...}].
@@ -327,6 +346,8 @@ def walk(session, program, listener):
         failures += ["%s: not heard: %s" % (title, name) for name in missing]
         failures += ["%s: heard: %s" % (title, name) for name, pattern in sum(forbidden, [])
                      if any(pattern.search(u) for u in said)]
+        if title in SPOKEN_ONCE:
+            failures += spoken_once_after_name(title, said, *SPOKEN_ONCE[title])
     return steps, failures
 
 

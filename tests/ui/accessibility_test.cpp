@@ -14,6 +14,7 @@
 #include <QAccessibleBridgePlugin>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QWindow>
@@ -41,6 +42,14 @@ public:
     void setRootObject(QAccessibleInterface* /*root*/) override {}
 
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        // While a screen reader listens accessibility is on, and an update handler, once one is
+        // installed, takes every update instead of the bridge. The offscreen platform never turns
+        // it on, so the bridge leaves the handler what it would have taken.
+        const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(handler);
+        if (handler != nullptr) {
+            return;
+        }
         Announcement heard{event->type(), event->object(), {}};
         switch (event->type()) {
         case QAccessible::TextInserted:
@@ -50,10 +59,18 @@ public:
             heard.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
             break;
         case QAccessible::Focus:
-            // A screen reader reads the field out as soon as it hears of the focus.
-            if (QAccessibleInterface* focused = event->accessibleInterface()) {
-                heard.text = focused->text(QAccessible::Value);
-            }
+            // A screen reader reads the field out when it hears of the focus: its question comes
+            // back through the event loop, after whatever was queued before.
+            QMetaObject::invokeMethod(
+                qApp,
+                [index = Announcements().size(), object = QPointer<QObject>(event->object())] {
+                    QAccessibleInterface* focused =
+                        object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
+                    if (focused != nullptr && index < Announcements().size()) {
+                        Announcements()[index].text = focused->text(QAccessible::Value);
+                    }
+                },
+                Qt::QueuedConnection);
             break;
         default:
             break;
@@ -216,10 +233,11 @@ private slots:
         }
     }
 
-    // A result written on entry is told to the screen reader as a change of the field's text, once,
-    // and only after the reader has heard that the focus moved there: told of the new text first,
-    // a screen reader takes it for a change of its own and never says the field's name. When the
-    // focus is announced the field still holds what it held before.
+    // A result written on entry is heard once, with the field's name: the screen reader hears that
+    // the focus moved there, and when it asks for the field's text it gets the result. It is not
+    // told of the result again as a change of the text, which Orca would say a second time; nor
+    // is it told of new text before the focus, which a screen reader takes for a change of its
+    // own, never saying the field's name.
     void resultIsAnnounced_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
@@ -269,8 +287,7 @@ private slots:
                 break;
             }
         }
-        QCOMPARE(heard, (QStringList{QStringLiteral("focus: ") + before,
-                                     QStringLiteral("text: ") + result}));
+        QCOMPARE(heard, (QStringList{QStringLiteral("focus: ") + result}));
         QCOMPARE(Accessible(target)->text(QAccessible::Value), result);
     }
 

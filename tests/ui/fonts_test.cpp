@@ -7,6 +7,7 @@
 // installed Debian fonts), with the system's rendering rules but none of its font folders.
 
 #include "data_row.h"
+#include "ink.h"
 #include "shell/application.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -26,7 +27,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOption>
@@ -169,28 +169,10 @@ QRect InkOfText(QWidget* control) {
     return ink;
 }
 
-// The size of the ink of `text` drawn on its own, with nothing to cut it.
+// The size of the ink of `text` drawn on its own, with nothing to cut it: what Visible takes on
+// white.
 QSize FreeInk(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() + 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.setLayoutDirection(direction);
-        // On a whole pixel, as the controls place their baselines.
-        painter.drawText(QPoint(20, 20 + metrics.ascent()), text);
-    }
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (Visible(image.pixel(x, y), qRgb(255, 255, 255))) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return ink.size();
+    return InkBounds(DrawnAlone(text, font, direction), 255 - 255 / 3).size();
 }
 
 // Nothing of the text cut off: its ink as high as the text drawn on its own, and as wide within a

@@ -2,6 +2,7 @@
 // inside the program's application object, so failures reach the real error box.
 
 #include "data_row.h"
+#include "ink.h"
 #include "shell/application.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
@@ -27,20 +28,13 @@ Application& App() {
     return *static_cast<Application*>(qApp);
 }
 
-// Columns of ink in a rendered field, as the share of its width left of the ink's centre.
+// Columns of ink in a rendered field, as the share of its width left of the ink's centre; the
+// frame, four pixels at each edge, left out.
 double InkCentre(QWidget* widget) {
     const QImage image = widget->grab().toImage();
-    int left = image.width();
-    int right = -1;
-    for (int y = 4; y < image.height() - 4; ++y) {
-        for (int x = 4; x < image.width() - 4; ++x) {
-            if (qGray(image.pixel(x, y)) < 96) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return right < 0 ? -1 : (left + right) / 2.0 / image.width();
+    const QRect inside(4, 4, image.width() - 8, image.height() - 8);
+    const QRect ink = InkBounds(image.copy(inside), 96).translated(inside.topLeft());
+    return ink.isEmpty() ? -1 : (ink.left() + ink.right()) / 2.0 / image.width();
 }
 
 const QString omega = QStringLiteral(u"\u03C9");

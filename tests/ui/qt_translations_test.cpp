@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace {
@@ -61,13 +60,8 @@ void TestQtTranslations::fieldMenu() {
     QFETCH(QString, english);
     QFETCH(QString, persian);
 
-    QLineEdit* field = Form2->Edit1;
-    const QPoint inside = field->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
-    QApplication::sendEvent(field, &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(Form2->Edit1);
     QVERIFY(menu != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
     QStringList captions;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {

@@ -3,6 +3,7 @@
 
 #include "calc/failures.h"
 #include "data_row.h"
+#include "ink.h"
 #include "shell/application.h"
 #include "shell/application_title.h"
 #include "shell/error_box.h"
@@ -14,73 +15,63 @@
 #include <QDate>
 #include <QImage>
 #include <QMessageBox>
-#include <QPainter>
 #include <QSysInfo>
-#include <QTextOption>
+#include <QTextLayout>
 #include <QTime>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
-// Ink: the pixels dark enough to be part of a glyph on the box's light background.
-bool Inked(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 160;
-}
-
-QRect InkBounds(const QImage& image) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (Inked(image, x, y)) {
-                bounds |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return bounds;
-}
-
-// `text` drawn alone, left to right, black on white, cropped to its ink.
-QImage DrawnAlone(const QString& text, const QFont& font) {
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    painter.drawText(QRectF(4, 4, image.width() - 8, metrics.height()), text, option);
-    painter.end();
-    return image.copy(InkBounds(image));
-}
-
 // Whether `piece` is the leftmost (or rightmost) ink of `image` on the rows it covers, at some
-// height between `rows`' top and bottom. The same text in the same fully hinted font leaves the
-// same ink; the slack allows for antialiasing at the edges, far less than another text would
-// differ by.
+// height between `rows`' top and bottom.
 bool DrawnAtEdge(const QImage& image, const QImage& piece, bool right, QRect rows) {
-    const int slack = piece.width() * piece.height() / 50 + 1;
     for (int top = rows.top(); top + piece.height() <= rows.bottom() + 1; ++top) {
         const QRect band = InkBounds(image.copy(0, top, image.width(), piece.height()));
         if (band.isEmpty()) {
             continue;
         }
         const int left = right ? band.right() + 1 - piece.width() : band.left();
-        if (left < 0 || left + piece.width() > image.width()) {
-            continue;
-        }
-        int differing = 0;
-        for (int y = 0; y < piece.height(); ++y) {
-            for (int x = 0; x < piece.width(); ++x) {
-                differing += Inked(image, left + x, top + y) != Inked(piece, x, y) ? 1 : 0;
-            }
-        }
-        if (differing <= slack) {
+        if (DrawnAt(image, piece, {left, top})) {
             return true;
         }
     }
     return false;
+}
+
+// Every place `piece` stands in `image`.
+QList<QPoint> WhereDrawn(const QImage& image, const QImage& piece) {
+    QList<QPoint> places;
+    for (int y = 0; y + piece.height() <= image.height(); ++y) {
+        for (int x = 0; x + piece.width() <= image.width(); ++x) {
+            if (DrawnAt(image, piece, {x, y})) {
+                places.append({x, y});
+            }
+        }
+    }
+    return places;
+}
+
+// How far apart the box's lines of Persian text are: Persian comes from a fallback face, whose
+// lines may be taller than the box's own.
+qreal PersianLineHeight(const QFont& font) {
+    QTextLayout layout(u"خاک"_qs, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    const qreal height = line.height();
+    layout.endLayout();
+    return height;
+}
+
+// A Persian quote of `words` words between a first and a last word that appear nowhere else.
+QString PersianQuote(int words) {
+    QStringList quote{u"آغاز"_qs};
+    for (int i = 0; i < words; ++i) {
+        quote << (i % 2 == 0 ? u"خاک"_qs : u"رس"_qs);
+    }
+    quote << u"پایان"_qs;
+    return quote.join(u' ');
 }
 
 } // namespace
@@ -99,6 +90,9 @@ private slots:
     void handlerFailureIsShownWhereTheHandlerRuns();
     void errorBoxReadsLeftToRight_data();
     void errorBoxReadsLeftToRight();
+    void errorBoxKeepsQuoteMarksWithTheirWords_data();
+    void errorBoxKeepsQuoteMarksWithTheirWords();
+    void errorBoxShortensBetweenNumbers();
 
     void regionalFromLocale_data();
     void regionalFromLocale();
@@ -249,11 +243,94 @@ void TestShell::errorBoxReadsLeftToRight() {
     const int line = QFontMetrics(shown.font).lineSpacing() + 2;
     const QRect firstLine(0, ink.top(), ink.width(), line);
     const QRect lastLine(0, ink.bottom() + 1 - line, ink.width(), line);
-    QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(opening, shown.font), false, firstLine & ink),
+    QVERIFY2(DrawnAtEdge(shown.drawn, PieceOf(opening, shown.font), false, firstLine & ink),
              qPrintable(u"the message does not start with "_qs + opening + u" at the left"_qs));
-    QVERIFY2(DrawnAtEdge(shown.drawn, DrawnAlone(QStringLiteral("value."), shown.font), true,
+    QVERIFY2(DrawnAtEdge(shown.drawn, PieceOf(QStringLiteral("value."), shown.font), true,
                          lastLine & ink),
              "the message does not end with \"value.\" at the right");
+}
+
+void TestShell::errorBoxKeepsQuoteMarksWithTheirWords_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("lines"); // that the quote is wrapped onto
+    Row("one line", PersianQuote(2), 1);
+    Row("wrapped onto two lines", PersianQuote(16), 2);
+    Row("wrapped onto three lines", PersianQuote(30), 3);
+}
+
+// A Persian quote wrapped over several lines reads right to left on each, and its marks stay with
+// its ends: the opening mark at the right of its first word, which ends the first line, and the
+// closing mark at the left of its last word, which starts the quote's last line, the line the
+// English goes on from. On one line the quote reads as it always did.
+void TestShell::errorBoxKeepsQuoteMarksWithTheirWords() {
+    QFETCH(QString, field);
+    QFETCH(int, lines);
+    MessageBoxes boxes;
+    ErrorBox(calc::EConvertError(field.toStdU16String()), QStringLiteral("Caption"));
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& shown = boxes.seen[0];
+    const QRect ink = InkBounds(shown.drawn);
+    QVERIFY(!ink.isEmpty());
+    // Where the piece is drawn, and where the ink of its line begins and ends.
+    struct Place {
+        QPoint at;
+        QRect line;
+    };
+    const auto place = [&](const QString& text) {
+        const QImage piece = PieceOf(text, shown.font, Qt::RightToLeft);
+        const QList<QPoint> places = WhereDrawn(shown.drawn, piece);
+        if (places.size() != 1) {
+            return std::optional<Place>();
+        }
+        const QPoint at = places.front();
+        return std::optional<Place>(
+            {at, InkBounds(shown.drawn.copy(0, at.y(), shown.drawn.width(), piece.height()))
+                     .translated(0, at.y())});
+    };
+
+    const std::optional<Place> opening = place(u"'آغاز"_qs);
+    QVERIFY2(opening.has_value(), "the opening mark is not beside the first word");
+    QVERIFY(opening->line.top() < ink.top() + PersianLineHeight(shown.font));
+    const std::optional<Place> closing = place(u"پایان'"_qs);
+    QVERIFY2(closing.has_value(), "the closing mark is not beside the last word");
+    QCOMPARE(closing->at.x(), closing->line.left());
+    QCOMPARE(qRound((closing->at.y() - opening->at.y()) / PersianLineHeight(shown.font)) + 1,
+             lines);
+    if (lines > 1) {
+        // Within a pixel: antialiasing may leave the mark's last column lighter alone.
+        QVERIFY(std::abs(opening->at.x() + PieceOf(u"'آغاز"_qs, shown.font).width() -
+                         (opening->line.right() + 1)) <= 1);
+    }
+}
+
+// A quote of numbers too long for the box is cut between two numbers, never inside one: the
+// ellipsis stands between whole numbers, set off by blanks, unless a line ends beside it.
+void TestShell::errorBoxShortensBetweenNumbers() {
+    const QString field =
+        QStringLiteral("1 ") + QStringLiteral("209 ").repeated(2000) + QStringLiteral("209");
+    MessageBoxes boxes;
+    ErrorBox(calc::EConvertError(field.toStdU16String()), QStringLiteral("Caption"));
+    QCOMPARE(boxes.seen.size(), 1);
+    const MessageBoxes::Box& shown = boxes.seen[0];
+    const auto drawn = [&](const QString& text) {
+        return WhereDrawn(shown.drawn, PieceOf(text, shown.font));
+    };
+    const auto lineOf = [&](QPoint at, int height) {
+        return InkBounds(shown.drawn.copy(0, at.y(), shown.drawn.width(), height));
+    };
+    if (drawn(u"209 \u2026 209"_qs).size() == 1) {
+        return;
+    }
+    const QImage head = PieceOf(u"209 \u2026"_qs, shown.font);
+    const QImage tail = PieceOf(u"\u2026 209"_qs, shown.font);
+    const QList<QPoint> heads = WhereDrawn(shown.drawn, head);
+    const QList<QPoint> tails = WhereDrawn(shown.drawn, tail);
+    const bool headEndsLine =
+        heads.size() == 1 &&
+        lineOf(heads.front(), head.height()).right() + 1 == heads.front().x() + head.width();
+    const bool tailStartsLine =
+        tails.size() == 1 && lineOf(tails.front(), tail.height()).left() == tails.front().x();
+    QVERIFY2(headEndsLine || tailStartsLine, "the ellipsis does not stand between whole numbers");
 }
 
 void TestShell::regionalFromLocale_data() {

@@ -16,11 +16,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -205,6 +207,16 @@ inline void PointerEntersAt(QWidget* target, QPoint local) {
     QEnterEvent enter(inWindow, inWindow, window->mapToGlobal(inWindow));
     QCoreApplication::sendEvent(window->windowHandle(), &enter);
     MovePointerTo(target, local);
+}
+
+// The control's context menu, opened as a right click opens it and shown; nullptr when none came
+// up. The caller closes it.
+inline QMenu* OpenContextMenu(QWidget* control) {
+    const QPoint inside = control->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
 }
 
 // The calculator's About button clicked, as the user reaches the About window: true when that
