@@ -13,8 +13,10 @@
 # (QT_HOST_PATH=/usr), which has the same version as the source.
 #
 # The installation goes to ${XDG_CACHE_HOME:-$HOME/.cache}/liquidlimit/qt-windows-<version>-<key>,
-# where <key> is a hash of the Debian source version, the configure options, this script and the
-# toolchain file, so that changing any of them builds a new Qt beside the old one. A file named
+# where <key> is a hash of the Debian source version, the configure options, the toolchain file,
+# the cross compilers' versions and qt_build_revision below, so that changing any of them builds a
+# new Qt beside the old one. The rest of this script is not in the key: mending a comment or a
+# message here must not cost every machine a Qt build. A file named
 # READY is written there as the very last step: a folder without it is a build that did not finish
 # and is never used (it is removed and built again).
 set -euo pipefail
@@ -23,6 +25,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 jobs=$(nproc)
+# Raise this when a change to the steps below changes what they build; the key then changes.
+qt_build_revision=1
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/liquidlimit
 print_prefix=
 while [ $# -gt 0 ]; do
@@ -110,9 +114,11 @@ upstream=${deb_version#*:}
 upstream=${upstream%%[+~-]*}
 
 key=$({
-    echo "$deb_version"
+    echo "$deb_version" "revision $qt_build_revision"
     printf '%s\n' "${qt_options[@]}"
-    cat "$0" "$toolchain"
+    cat "$toolchain"
+    x86_64-w64-mingw32-gcc-posix --version | head -1
+    x86_64-w64-mingw32-g++-posix --version | head -1
 } | sha256sum | cut -c1-12)
 prefix=$cache/qt-windows-$upstream-$key
 
