@@ -1,41 +1,19 @@
-// The number core's interface to JavaScript: a few C functions over UTF-16 buffers, which
-// web/core/core.mjs wraps. Every answer is one block the caller owns and hands back to
-// ll_release: its kind (0 a text, else the failure's class), its length in UTF-16 units, then
-// the units. Nothing is kept between calls.
+// The number core's interface to JavaScript: the calculations and the text rules as a few C
+// functions over UTF-16 buffers, which web/core/core.mjs wraps. Every answer is one block
+// (answer.h); nothing is kept between calls.
 
 #include "calc/error_box_text.h"
 #include "calc/failures.h"
 #include "calc/flow_curve.h"
 #include "calc/typed_digits.h"
+#include "web/core/answer.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// The kinds of an answer; core.mjs names them in the same order.
-enum class Kind : std::uint32_t { text, convertError, zeroDivide, invalidOp, overflow };
-
-struct Header {
-    Kind kind;
-    std::uint32_t length;
-};
-
-void* Answer(Kind kind, std::u16string_view text) {
-    void* block = std::malloc(sizeof(Header) + text.size() * sizeof(char16_t));
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    const Header header{kind, static_cast<std::uint32_t>(text.size())};
-    std::memcpy(block, &header, sizeof header);
-    auto* units = static_cast<char16_t*>(block) + sizeof(Header) / sizeof(char16_t);
-    std::memcpy(units, text.data(), text.size() * sizeof(char16_t));
-    return block;
-}
 
 // The failure's class from its type: the page shows each by its own message, and its tests and
 // the differential name them.
