@@ -54,6 +54,25 @@ calc::RegionalRecord Record(const RegionalSettings& settings) {
     return record;
 }
 
+// The record as the desktop keeps it, in Qt's types.
+RegionalSettings SettingsOf(const calc::RegionalRecord& record) {
+    RegionalSettings settings;
+    settings.number = record.number;
+    settings.dateSeparator = QChar(record.dateSeparator);
+    settings.timeSeparator = QChar(record.timeSeparator);
+    settings.shortDateFormat = Text(record.shortDateFormat);
+    settings.hourLeadingZero = record.hourLeadingZero;
+    settings.twelveHourClock = record.twelveHourClock;
+    settings.markerBeforeTime = record.markerBeforeTime;
+    settings.amText = Text(record.amText);
+    settings.pmText = Text(record.pmText);
+    settings.shortMonthNames = TextsOf(record.shortMonthNames);
+    settings.longMonthNames = TextsOf(record.longMonthNames);
+    settings.shortDayNames = TextsOf(record.shortDayNames);
+    settings.longDayNames = TextsOf(record.longDayNames);
+    return settings;
+}
+
 // The literal text standing between the first two letter runs, if both exist.
 QString TextBetweenFirstFields(const std::vector<calc::PatternToken>& tokens) {
     QString between;
@@ -110,23 +129,7 @@ RegionalSettings RegionalSettings::fromChoices(const LocaleChoices& choices) {
     units.longMonthNames = UnitsOf(choices.longMonthNames);
     units.shortDayNames = UnitsOf(choices.shortDayNames);
     units.longDayNames = UnitsOf(choices.longDayNames);
-    const calc::RegionalRecord record = calc::RegionalRecord::FromChoices(units);
-
-    RegionalSettings settings;
-    settings.number = record.number;
-    settings.dateSeparator = QChar(record.dateSeparator);
-    settings.timeSeparator = QChar(record.timeSeparator);
-    settings.shortDateFormat = Text(record.shortDateFormat);
-    settings.hourLeadingZero = record.hourLeadingZero;
-    settings.twelveHourClock = record.twelveHourClock;
-    settings.markerBeforeTime = record.markerBeforeTime;
-    settings.amText = Text(record.amText);
-    settings.pmText = Text(record.pmText);
-    settings.shortMonthNames = TextsOf(record.shortMonthNames);
-    settings.longMonthNames = TextsOf(record.longMonthNames);
-    settings.shortDayNames = TextsOf(record.shortDayNames);
-    settings.longDayNames = TextsOf(record.longDayNames);
-    return settings;
+    return SettingsOf(calc::RegionalRecord::FromChoices(units));
 }
 
 RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
