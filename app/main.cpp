@@ -3,7 +3,7 @@
 #include "shell/platform.h"
 #include "shell/qt_translations.h"
 #include "shell/regional_settings.h"
-#include "ui/windows.h"
+#include "ui/create_windows.h"
 
 #include <QIcon>
 #include <QImageReader>

@@ -3,7 +3,6 @@
 #include "shell/platform.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/form2.h"
 #include "ui/interface_font.h"
 
 #include <QCloseEvent>
@@ -74,11 +73,7 @@ TForm1::TForm1(QWidget* owner)
         QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"), rtl, 481, 5,
         Panel1);
 
-    connect(Label8, &LinkLabel::mouseMoved, this, &TForm1::Label8MouseMove);
-    connect(Label8, &LinkLabel::mouseLeft, this, &TForm1::Label8MouseLeave);
     connect(Label8, &LinkLabel::opened, this, &TForm1::Label8Click);
-    connect(Label1, &LinkLabel::mouseMoved, this, &TForm1::Label1MouseMove);
-    connect(Label1, &LinkLabel::mouseLeft, this, &TForm1::Label1MouseLeave);
     connect(Label1, &LinkLabel::opened, this, &TForm1::Label1Click);
     // Named for the site each one opens; the caption alone, an address or a bare host name,
     // does not say whose site it is.
@@ -108,24 +103,8 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::Label8MouseMove() {
-    Label8->showHovered();
-}
-
-void TForm1::Label8MouseLeave() {
-    Label8->showVisited();
-}
-
 void TForm1::Label8Click() {
     OpenWebAddress(commissionerAddress, this);
-}
-
-void TForm1::Label1MouseMove() {
-    Label1->showHovered();
-}
-
-void TForm1::Label1MouseLeave() {
-    Label1->showVisited();
 }
 
 void TForm1::Label1Click() {
@@ -134,9 +113,12 @@ void TForm1::Label1Click() {
 
 void TForm1::Button1Click() {
     hide();
-    // Shown again, the calculator gives the focus back to the control that last had it; its result
-    // fields recompute only when entered anew, not on such a return.
-    Form2->show();
+    // Back to the window that owns this one, the calculator. Shown again, it gives the focus back
+    // to the control that last had it; its result fields recompute only when entered anew, not on
+    // such a return.
+    if (QWidget* owner = parentWidget()) {
+        owner->show();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -11,8 +11,8 @@
 #include "shell/application.h"
 #include "shell/regional_settings.h"
 #include "ui/controls.h"
+#include "ui/create_windows.h"
 #include "ui/form2.h"
-#include "ui/windows.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

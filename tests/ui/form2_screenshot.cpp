@@ -8,8 +8,8 @@
 #include "shell/application.h"
 #include "shell/regional_settings.h"
 #include "ui/controls.h"
+#include "ui/create_windows.h"
 #include "ui/form2.h"
-#include "ui/windows.h"
 #include "window_driver.h"
 
 #include <QLocale>

@@ -7,9 +7,9 @@
 
 #include "shell/application.h"
 #include "ui/controls.h"
+#include "ui/create_windows.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
-#include "ui/windows.h"
 #include "url_catcher.h"
 
 #include <QAbstractButton>
