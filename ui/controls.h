@@ -111,6 +111,13 @@ private:
     void look(bool underline, const QColor& colour);
 };
 
+// The control, given its design name as its object name, as Designer's generated code names each
+// control it makes: whatever walks a window's controls (the window tests do) knows each by it.
+template <typename Control> Control* Named(const char* name, Control* control) {
+    control->setObjectName(QLatin1StringView(name));
+    return control;
+}
+
 // A raised panel at a fixed place, the frame the windows group their controls in.
 QFrame* Panel(QWidget* parent, int x, int y, int w, int h);
 

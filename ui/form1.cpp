@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget* owner)
     Form1 = this;
     ListOnTaskbar(this);
     InstallAccessibility();
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setAccessibleName(windowTitle());
     setFont(WindowFont(owner));
@@ -48,30 +49,40 @@ TForm1::TForm1(QWidget* owner)
 
     constexpr auto rtl = Qt::RightToLeft;
 
-    Panel4 = Panel(this, 8, 8, 501, 249);
-    Label3 = new FittedLabel(QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"), rtl, 490, 29, Panel4);
-    Label4 = new FittedLabel(
-        QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و طرح های "
-                       u"عمرانی انجام می دهد."),
-        rtl, 490, 51, Panel4);
+    Panel4 = Named("Panel4", Panel(this, 8, 8, 501, 249));
+    Label3 = Named("Label3", new FittedLabel(QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"), rtl,
+                                             490, 29, Panel4));
+    Label4 = Named(
+        "Label4",
+        new FittedLabel(
+            QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و طرح های "
+                           u"عمرانی انجام می دهد."),
+            rtl, 490, 51, Panel4));
     // The one label of fixed size: its line is drawn against the right edge and cut off at the
     // left if it is ever longer than the box.
-    Label5 = new QLabel(QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و "
-                                       u"حد روانی تا امروز با رسم دستی نمودار"),
-                        Panel4);
+    Label5 =
+        Named("Label5",
+              new QLabel(QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و "
+                                        u"حد روانی تا امروز با رسم دستی نمودار"),
+                         Panel4));
     SetReadingOrder(Label5, rtl);
     Label5->setGeometry(7, 73, 483, 13);
-    Label6 = new FittedLabel(QStringLiteral(u"روانی به دست می آمد."), rtl, 490, 96, Panel4);
-    Label7 = new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
-                                            u"خط روانی و حد روانی خاک را محاسبه می کند."),
-                             rtl, 490, 118, Panel4);
-    Label8 = new LinkLabel(commissionerAddress, 11, 146, Panel4);
+    Label6 = Named("Label6",
+                   new FittedLabel(QStringLiteral(u"روانی به دست می آمد."), rtl, 490, 96, Panel4));
+    Label7 =
+        Named("Label7",
+              new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
+                                             u"خط روانی و حد روانی خاک را محاسبه می کند."),
+                              rtl, 490, 118, Panel4));
+    Label8 = Named("Label8", new LinkLabel(commissionerAddress, 11, 146, Panel4));
 
-    Panel1 = Panel(Panel4, 7, 216, 487, 23);
-    Label1 = new LinkLabel(developerCaption, 4, 5, Panel1);
-    Label2 = new FittedLabel(
-        QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"), rtl, 481, 5,
-        Panel1);
+    Panel1 = Named("Panel1", Panel(Panel4, 7, 216, 487, 23));
+    Label1 = Named("Label1", new LinkLabel(developerCaption, 4, 5, Panel1));
+    Label2 =
+        Named("Label2",
+              new FittedLabel(
+                  QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"),
+                  rtl, 481, 5, Panel1));
 
     connect(Label8, &LinkLabel::opened, this, &TForm1::Label8Click);
     connect(Label1, &LinkLabel::opened, this, &TForm1::Label1Click);
@@ -82,7 +93,7 @@ TForm1::TForm1(QWidget* owner)
     Label1->setAccessibleName(QStringLiteral(u"وب سایت گروه نرم افزار مهندسی"));
     Label1->setAccessibleDescription(developerAddress);
 
-    Button1 = new TButton(QStringLiteral(u"برگشت به محاسبه"), this);
+    Button1 = Named("Button1", new TButton(QStringLiteral(u"برگشت به محاسبه"), this));
     Button1->setGeometry(402, 263, 108, 25);
     Button1->setAccessibleDescription(
         QStringLiteral(u"این پنجره را می بندد و به پنجره محاسبه برمی گردد"));
