@@ -210,10 +210,14 @@ QString RegionalSettings::longTime(const QTime& time) const {
 QString RegionalSettings::shortDate(const QDate& date) const {
     // QDate's own fields are Gregorian, and QString::number writes ASCII digits, which is what
     // keeps a Persian or Arabic locale from switching the stamp to its calendar or its digits.
+    // An unquoted "/" stands for the record's date separator, as in the default "M/d/yy"; a
+    // quoted one is text.
     QString text;
-    for (const Token& token : Tokenize(shortDateFormat, u"dMy")) {
+    for (const Token& token : Tokenize(shortDateFormat, u"dMy/")) {
         const qsizetype n = token.count;
-        if (token.letter == u'd') {
+        if (token.letter == u'/') {
+            text += QString(n, dateSeparator);
+        } else if (token.letter == u'd') {
             const std::size_t weekday = std::size_t(date.dayOfWeek() - 1);
             text += n == 1   ? QString::number(date.day())
                     : n == 2 ? TwoDigits(date.day())
