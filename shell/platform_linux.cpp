@@ -1,3 +1,4 @@
+#include "shell/linux_locale.h"
 #include "shell/platform.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ private:
 } // namespace
 
 RegionalSettings SystemRegionalSettings() {
-    return RegionalSettings::fromLocale(QLocale::system());
+    return RegionalSettingsOfLocale(QLocale::system());
 }
 
 std::unique_ptr<QObject> WatchRegionalSettings(std::function<void()> changed) {

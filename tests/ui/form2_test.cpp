@@ -4,6 +4,7 @@
 #include "data_row.h"
 #include "ink.h"
 #include "shell/application.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -81,12 +82,12 @@ private:
 
 void TestForm2::initTestCase() {
     runStart_ = QDateTime::currentDateTime();
-    TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+    TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(QStringLiteral("en_US")));
 }
 
 void TestForm2::cleanup() {
     WindowTest::cleanup();
-    TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+    TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(QStringLiteral("en_US")));
 }
 
 void TestForm2::window() {

@@ -6,6 +6,7 @@
 // `cmake --build build/default --target screenshots` refreshes all three.
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "ui/create_windows.h"
 #include "ui/form1.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     calc::SetArithmeticEnvironment();
-    RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
+    RegionalSettings regional = RegionalSettingsOfLocale(QLocale::system());
     Application application(regional);
     CreateWindows(application);
     Form2->show();

@@ -1,10 +1,12 @@
 // What a taskbar sees of the program: on an X server, a session bus and a window manager of the
 // test's own (tests/support/private_desktop.sh), the windows the manager lists as clients, their
-// state and the hints a taskbar reads. The program must always keep a window the user can reach from the taskbar, also while the About window stands in for
-// the hidden calculator and when it is minimised.
+// state and the hints a taskbar reads. The program must always keep a window the user can reach
+// from the taskbar, also while the About window stands in for the hidden calculator and when it is
+// minimised.
 
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
@@ -108,7 +110,7 @@ int main(int argc, char* argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     calc::SetArithmeticEnvironment();
-    RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
+    RegionalSettings regional = RegionalSettingsOfLocale(QLocale::system());
     Application application(regional);
     TestTaskbar test;
     return QTest::qExec(&test, argc, argv);
