@@ -9,7 +9,6 @@
 # the simulation in check_package.sh and needs root and the Debian mirror, so it is run by
 # `./dev fresh-install`, not by the test suite.
 set -euo pipefail
-build_dir=$(realpath "$1")
 [ "$(id -u)" -eq 0 ] || { echo "needs root: debootstrap, chroot and mount"; exit 77; }
 
 work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
@@ -21,7 +20,7 @@ source "$(dirname "$0")/../support/ready_line.sh"
 trap fresh_cleanup EXIT
 fresh_mirror
 
-(cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+"$(dirname "$0")/../../packaging/debian_package.sh" "$work/out" >/dev/null
 deb=$(ls "$work"/out/liquidlimit_*.deb)
 
 fresh_bootstrap
