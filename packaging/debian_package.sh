@@ -18,6 +18,8 @@ out=$(cd "$out" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/liquidlimit-deb.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
+# The files' permissions reach the source tarball; they are git's, whatever the caller's umask.
+umask 022
 version=$(dpkg-parsechangelog -l "$project/debian/changelog" -S Version)
 src=$scratch/liquidlimit-$version
 mkdir "$src"
