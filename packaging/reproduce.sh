@@ -18,14 +18,17 @@ started=$SECONDS
 # A second locale where this machine has one; C.UTF-8 otherwise (the rest still varies).
 other_locale=$(locale -a 2>/dev/null | grep -ix -m1 -e 'fa_IR.utf8' -e 'de_DE.utf8' -e 'fr_FR.utf8' ||
                echo C.UTF-8)
-clock=()
-command -v faketime >/dev/null && clock=(env NO_FAKE_STAT=1 faketime -f '+400d')
+clock=() clock_said="the machine's clock (faketime is not installed)"
+if command -v faketime >/dev/null; then
+    clock=(env NO_FAKE_STAT=1 faketime -f '+400d')
+    clock_said="the clock 400 days ahead"
+fi
 
 first=$work/a
 second=$work/second-build-in-a-folder-with-a-longer-name
 mkdir -p "$first/tmp" "$second/tmp"
 echo "first:  $first/tmp, umask 022, TZ=UTC, LC_ALL=C.UTF-8, the machine's clock"
-echo "second: $second/tmp, umask 002, TZ=LLT-14 (UTC+14), LC_ALL=$other_locale, ${clock[*]:-the machine's clock (no faketime)}"
+echo "second: $second/tmp, umask 002, TZ=LLT-14 (UTC+14), LC_ALL=$other_locale, $clock_said"
 (umask 022; export TMPDIR=$first/tmp TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8
  "$here/release.sh" "$first/release" "$commit" >"$first/log" 2>&1) &
 one=$!
