@@ -8,6 +8,10 @@
 # them through their sockets. Slower than
 # the simulation in check_package.sh and needs root and the Debian mirror, so it is run by
 # `./dev fresh-install`, not by the test suite.
+#
+#   tests/packaging/install_on_fresh_debian.sh [PACKAGE.deb]
+#
+# Without a package it builds one from the sources first (packaging/debian_package.sh).
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "needs root: debootstrap, chroot and mount"; exit 77; }
 
@@ -20,8 +24,12 @@ source "$(dirname "$0")/../support/ready_line.sh"
 trap fresh_cleanup EXIT
 fresh_mirror
 
-"$(dirname "$0")/../../packaging/debian_package.sh" "$work/out" >/dev/null
-deb=$(ls "$work"/out/liquidlimit_*.deb)
+if [ $# -gt 0 ]; then
+    deb=$(realpath "$1")
+else
+    "$(dirname "$0")/../../packaging/debian_package.sh" "$work/out" >/dev/null
+    deb=$(ls "$work"/out/liquidlimit_*.deb)
+fi
 
 fresh_bootstrap
 in_root() { fresh_in_root DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
