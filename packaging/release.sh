@@ -5,8 +5,9 @@
 #
 #   packaging/release.sh OUT [COMMIT]      (COMMIT: HEAD if not given)
 #
-# Signing: see packaging/README.md. Without a certificate the Windows files stay unsigned, and the
-# script says so.
+# Signing: LL_SIGN_PKCS12 and LL_SIGN_PASSWORD_FILE sign the Windows files and put their detached
+# signatures in OUT/signatures; LL_SIGNATURES attaches published ones (packaging/README.md).
+# Without either the Windows files stay unsigned, and the script says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(cd "$here/.." && pwd)
@@ -39,8 +40,11 @@ if ! { cmake --preset windows -S "$src" -B "$scratch/windows" -DCMAKE_PREFIX_PAT
     echo "FAIL: the Windows build" >&2
     exit 1
 fi
+grep -- '-- Windows program, uninstaller and setup:' "$scratch/windows.log" | sed 's/^-- //'
 cp "$scratch"/windows/liquidlimit-*-setup.exe "$scratch"/windows/liquidlimit-*-windows-x64.zip "$out/"
+# A signed release publishes its detached signatures, for those who rebuild it.
+[ ! -d "$scratch/windows/signatures" ] || cp -r "$scratch/windows/signatures" "$out/"
 
-(cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort |
+(cd "$out" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |
     xargs sha256sum >SHA256SUMS)
 cat "$out/SHA256SUMS"

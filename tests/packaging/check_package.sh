@@ -5,16 +5,18 @@
 # the source package, the .changes and the .deb, and what apt really installs with it on a machine
 # that has nothing but Qt's run-time libraries.
 #
-#   tests/packaging/check_package.sh [OUT]
+#   tests/packaging/check_package.sh VERSION [OUT]
 #
-# OUT, if given, keeps the packages; otherwise they go with the scratch folder.
+# VERSION is the project's, which the package must carry. OUT, if given, keeps the packages;
+# otherwise they go with the scratch folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 lintian_dir=
 trap 'rm -rf "$work" ${lintian_dir:+"$lintian_dir"}' EXIT
 
-out=${1:-$work/out}
+version=$1
+out=${2:-$work/out}
 "$here/../../packaging/debian_package.sh" "$out" >/dev/null
 deb=$(ls "$out"/liquidlimit_*.deb)
 changes=$(ls "$out"/liquidlimit_*.changes)
@@ -22,6 +24,8 @@ echo "package: $(basename "$deb")"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package's version is $(dpkg-deb -f "$deb" Version), the project's $version"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/liquidlimit \
             ./usr/share/applications/org.example.LiquidLimit.desktop \
