@@ -66,3 +66,8 @@ if(NOT LL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${LL_SOURCE_DATE_EPOCH}', not seconds since 1970")
 endif()
 message(STATUS "Time stamp of the shipped files: ${LL_SOURCE_DATE_EPOCH}")
+# The build's own tools take the time from the environment where they write one: rcc into the
+# program's resources (each file's time, else), strip into the PE headers. Every custom command,
+# rcc's included, runs with it set, whether or not the caller's environment has it.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LL_SOURCE_DATE_EPOCH}")

@@ -41,6 +41,7 @@ if [ -n "$pkcs12" ]; then
     osslsigncode extract-signature -in "$signed" -out "$signatures_out/$name.p7s" >/dev/null
 elif [ -n "$signatures_in" ] && [ ! -f "$signatures_in/$name.p7s" ]; then
     echo "sign.sh: no signature $name.p7s in $signatures_in; $name stays unsigned"
+    exit 0
 elif [ -n "$signatures_in" ]; then
     # osslsigncode checks the signature it attaches against the file and the certificate chain,
     # and fails when either does not hold.
