@@ -27,6 +27,7 @@ if [ -n "$commit" ]; then
     git -C "$project" archive --format=tar "$commit" | tar -x -C "$src"
 else
     # Files deleted in the working tree but not yet in the index are left out.
+    # shellcheck disable=SC2016 # expanded by the inner shell
     (cd "$project" && git ls-files -z --cached |
         xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
         tar -c --null -T - -f -) | tar -x -C "$src"

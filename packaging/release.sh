@@ -45,6 +45,7 @@ cp "$scratch"/windows/liquidlimit-*-setup.exe "$scratch"/windows/liquidlimit-*-w
 # A signed release publishes its detached signatures, for those who rebuild it.
 [ ! -d "$scratch/windows/signatures" ] || cp -r "$scratch/windows/signatures" "$out/"
 
+# shellcheck disable=SC2094 # find leaves SHA256SUMS out by its name
 (cd "$out" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |
     xargs sha256sum >SHA256SUMS)
 cat "$out/SHA256SUMS"

@@ -16,7 +16,7 @@
 # where it is not one of the system's authorities (a test's own).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pkcs12= password_file= signatures_out= signatures_in= ca=()
+pkcs12='' password_file='' signatures_out='' signatures_in='' ca=()
 while [ $# -gt 2 ]; do
     case "$1" in
     --pkcs12) pkcs12=$2 ;;
