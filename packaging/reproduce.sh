@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release folder of one commit twice (packaging/release.sh), in two scratch folders of
 # different names and path lengths, under a different clock, umask, locale and time zone, and
-# checks that every file is the same, byte for byte. Where one is not, diffoscope names the first
-# difference.
+# checks that every file is the same, byte for byte (compare_releases.sh). Where one is not,
+# diffoscope names the first difference.
 #
 #   packaging/reproduce.sh [COMMIT]      (COMMIT: HEAD if not given)
 #
@@ -10,6 +10,8 @@
 # (NO_FAKE_STAT): a later build sees the sources' real times, not ones shifted with the clock.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# A signature made now is new each time; published ones (LL_SIGNATURES) attach the same way twice.
+unset LL_SIGN_PKCS12 LL_SIGN_PASSWORD_FILE
 commit=${1:-HEAD}
 work=$(mktemp -d "${TMPDIR:-/tmp}/liquidlimit-reproduce.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -41,25 +43,5 @@ wait "$two" || { tail -n 30 "$second/log"; echo "FAIL: the second build"; status
 [ "$status" -eq 0 ] || exit 1
 echo "both built in $((SECONDS - started)) s"
 
-mapfile -t files < <(cd "$first/release" && ls)
-[ "$(cd "$second/release" && ls)" = "$(printf '%s\n' "${files[@]}")" ] ||
-    { echo "FAIL: the two release folders hold different files"; exit 1; }
-different=()
-for f in "${files[@]}"; do
-    if cmp -s "$first/release/$f" "$second/release/$f"; then
-        echo "same   $(sha256sum "$first/release/$f" | cut -c1-16)  $f"
-    else
-        echo "DIFFERS  $f"
-        different+=("$f")
-    fi
-done
-if [ ${#different[@]} -gt 0 ]; then
-    for f in "${different[@]}"; do
-        echo "--- diffoscope: the first differences in $f"
-        timeout 600 diffoscope --no-progress --text - --max-report-size 200000 \
-            "$first/release/$f" "$second/release/$f" 2>&1 | head -n 60 || true
-    done
-    echo "FAIL: ${#different[@]} of ${#files[@]} files differ: ${different[*]}"
-    exit 1
-fi
-echo "reproducible: all ${#files[@]} files the same in $((SECONDS - started)) s"
+"$here/compare_releases.sh" "$first/release" "$second/release"
+echo "reproducible in $((SECONDS - started)) s"
