@@ -51,7 +51,7 @@ in_root sh -c 'cd /root/build && autopkgtest --output-dir=/root/autopkgtest \
     liquidlimit_*_"$(dpkg --print-architecture)".changes -- null' >"$work/autopkgtest.log" 2>&1 ||
     status=$?
 summary=$root/root/autopkgtest/summary
-sed 's/^/  accessibility: /' "$root/root/autopkgtest/accessibility-stdout" 2>/dev/null || true
+tail -n 3 "$root/root/autopkgtest/accessibility-stdout" 2>/dev/null | sed 's/^/  accessibility: /' || true
 echo "autopkgtest (null backend, in the fresh root): $(cat "$summary" 2>/dev/null)"
 # 0: all passed; 2: at least one skipped, none failed. The test must have run.
 { [ "$status" -eq 0 ] || [ "$status" -eq 2 ]; } && grep -q '^accessibility ' "$summary" ||
