@@ -46,3 +46,36 @@ macro(ll_run_tests_under_wine)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
                                       ${ll_wine_dirs} --)
 endmacro()
+
+# The same sources give the same bytes wherever and whenever they are built: the source and build
+# folders are mapped out of the objects (file names in assertions and debug information), and the
+# linker writes no build time into the PE header. The assembly's strip and the zip and the setup
+# take their times from LL_SOURCE_DATE_EPOCH.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+add_link_options(-Wl,--no-insert-timestamp)
+
+# The time every shipped file carries, by the reproducible-builds convention: SOURCE_DATE_EPOCH
+# from the environment where a release build sets it, else the time of the checkout's commit,
+# else the date of the newest changelog entry (sources without their history).
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(LL_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+                    OUTPUT_VARIABLE LL_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET RESULT_VARIABLE git_status)
+    if(NOT git_status EQUAL 0 OR LL_SOURCE_DATE_EPOCH STREQUAL "")
+        execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/debian/changelog
+                                -S Timestamp
+                        OUTPUT_VARIABLE LL_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endif()
+if(NOT LL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${LL_SOURCE_DATE_EPOCH}', not seconds since 1970")
+endif()
+message(STATUS "Time stamp of the shipped files: ${LL_SOURCE_DATE_EPOCH}")
+# The build's own tools take the time from the environment where they write one: rcc into the
+# program's resources (each file's time, else), strip into the PE headers. Every custom command,
+# rcc's included, runs with it set, whether or not the caller's environment has it.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${LL_SOURCE_DATE_EPOCH}")

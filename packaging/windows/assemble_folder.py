@@ -3,7 +3,12 @@
 the DLLs these import that Windows does not have, all stripped; and data files (Qt's translations).
 
     assemble_folder.py --out DIR --exe PROGRAM.exe --plugin SUBDIR=PLUGIN.dll... --data SUBDIR=FILE...
-                       --search DIR... --system DIR --objdump TOOL --strip TOOL
+                       --search DIR... --system DIR --objdump TOOL --strip TOOL --mtime SECONDS
+
+The folder is the same, byte for byte, from the same inputs: strip writes a time into the PE
+header of each file it touches, Qt's DLLs among them, and is given --mtime for it through
+SOURCE_DATE_EPOCH instead of the moment of the build; every file is given the time --mtime too,
+which the setup records for each file it installs.
 
 windeployqt does not exist for a cross build, and a hand-kept list of DLLs would go stale; so the
 DLLs are found the way Windows' loader finds them, from the import tables (objdump -p), in the
@@ -42,6 +47,7 @@ def main():
     parser.add_argument("--system", required=True)
     parser.add_argument("--objdump", required=True)
     parser.add_argument("--strip", required=True)
+    parser.add_argument("--mtime", type=int, required=True, help="seconds since 1970 for every file")
     parser.add_argument("--nsis", help="writes the installer's lists of the files to add and remove")
     args = parser.parse_args()
 
@@ -80,7 +86,10 @@ def main():
 
     for path in placed:
         # Everything: a DLL's exports are its export table, not its symbols.
-        subprocess.run([args.strip, "--strip-all", path], check=True)
+        subprocess.run([args.strip, "--strip-all", path], check=True,
+                       env=dict(os.environ, SOURCE_DATE_EPOCH=str(args.mtime)))
+    for path in placed + data:
+        os.utime(path, (args.mtime, args.mtime))
     files = sorted(os.path.relpath(path, args.out) for path in placed + data)
     if args.nsis:
         write_nsis(args.nsis, args.out, files)

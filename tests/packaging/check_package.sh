@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build tree and checks what a user would get from
-# it: the files in their places, the run-time dependencies, valid launcher and metainfo, a
-# stripped and hardened program, lintian's verdict, and what apt really installs with it on a
-# machine that has nothing but Qt's run-time libraries.
+# Builds the Debian source and binary packages the way Debian does (packaging/debian_package.sh)
+# and checks what a user would get from them: the files in their places, the run-time
+# dependencies, valid launcher and metainfo, a stripped and hardened program, lintian's verdict on
+# the source package, the .changes and the .deb, and what apt really installs with it on a machine
+# that has nothing but Qt's run-time libraries.
+#
+#   tests/packaging/check_package.sh VERSION [OUT]
+#
+# VERSION is the project's, which the package must carry. OUT, if given, keeps the packages;
+# otherwise they go with the scratch folder.
 set -euo pipefail
-build_dir=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 lintian_dir=
 trap 'rm -rf "$work" ${lintian_dir:+"$lintian_dir"}' EXIT
 
-cd "$build_dir"
-cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/liquidlimit_*.deb)
+version=$1
+out=${2:-$work/out}
+"$here/../../packaging/debian_package.sh" "$out" >/dev/null
+deb=$(ls "$out"/liquidlimit_*.deb)
+changes=$(ls "$out"/liquidlimit_*.changes)
 echo "package: $(basename "$deb")"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package's version is $(dpkg-deb -f "$deb" Version), the project's $version"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/liquidlimit \
             ./usr/share/applications/org.example.LiquidLimit.desktop \
@@ -40,28 +50,21 @@ grep -q 'libgtest\|libbenchmark' <<<"$depends" && fail "test libraries among the
 # Without the Wayland platform plugin a Wayland-only session cannot start the program.
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "qt6-wayland is not recommended"
 
-# glibc's FORTIFY checks need the optimiser, so the sanitize preset's unoptimised Debug build
-# goes without them (cmake/DebianBuildFlags.cmake); only there is their absence no fault.
-unfortified_lintian=() unfortified_check=()
-if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' CMakeCache.txt; then
-    unfortified_lintian=(--suppress-tags hardening-no-fortify-functions)
-    unfortified_check=(--nofortify)
-fi
-
 # Everything lintian has to say, down to its pedantic tags, counts against the package. It is
 # asked as a user: as root it adds a note of its own to the output. That user may enter neither
 # the build tree nor the scratch folder (a checkout under /root, a folder from mktemp -d), so it
-# gets a folder of its own in /tmp, open to it, with a copy of the package, and runs from there.
+# gets a folder of its own in /tmp, open to it, with a copy of the packages, and runs from there.
+# The .changes names the source package and the .deb, and lintian checks each.
 lintian_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
 [ "$(id -u)" -eq 0 ] || lintian_user=()
 lintian_dir=$(mktemp -d /tmp/liquidlimit-lintian.XXXXXX)
 chmod 755 "$lintian_dir"
-cp "$deb" "$lintian_dir/" && chmod 644 "$lintian_dir/$(basename "$deb")"
+cp "$out"/liquidlimit* "$lintian_dir/" && chmod 644 "$lintian_dir"/*
 if ! lintian_output=$(cd "$lintian_dir" &&
                       "${lintian_user[@]}" lintian -EvIL +pedantic --fail-on error,warning,info,pedantic \
-                      "${unfortified_lintian[@]}" "$(basename "$deb")" 2>&1); then
+                      "$(basename "$changes")" 2>&1); then
     echo "$lintian_output"
-    fail "lintian finds fault with the package"
+    fail "lintian finds fault with the packages"
 fi
 echo "lintian: ${lintian_output:-no tags}"
 
@@ -75,7 +78,7 @@ program=$work/root/usr/bin/liquidlimit
 file -b "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file -b "$program")"
 readelf -d "$program" | grep -q 'R\(UN\)\?PATH' && fail "the program has a library search path of its own"
 # Bookworm's dpkg-buildflags has no control-flow protection to give, so its absence is no fault.
-hardening-check --nocfprotection "${unfortified_check[@]}" "$program" || fail "the program is not hardened"
+hardening-check --nocfprotection "$program" || fail "the program is not hardened"
 
 # What apt installs is decided against a dpkg status file of our own, so the answer is the one a
 # freshly installed machine gets, not this build machine with its development packages. apt only

@@ -8,8 +8,11 @@
 # them through their sockets. Slower than
 # the simulation in check_package.sh and needs root and the Debian mirror, so it is run by
 # `./dev fresh-install`, not by the test suite.
+#
+#   tests/packaging/install_on_fresh_debian.sh [PACKAGE.deb]
+#
+# Without a package it builds one from the sources first (packaging/debian_package.sh).
 set -euo pipefail
-build_dir=$(realpath "$1")
 [ "$(id -u)" -eq 0 ] || { echo "needs root: debootstrap, chroot and mount"; exit 77; }
 
 work=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
@@ -21,8 +24,12 @@ source "$(dirname "$0")/../support/private_desktop.sh"
 trap fresh_cleanup EXIT
 fresh_mirror
 
-(cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/liquidlimit_*.deb)
+if [ $# -gt 0 ]; then
+    deb=$(realpath "$1")
+else
+    "$(dirname "$0")/../../packaging/debian_package.sh" "$work/out" >/dev/null
+    deb=$(ls "$work"/out/liquidlimit_*.deb)
+fi
 
 fresh_bootstrap
 in_root() { fresh_in_root DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
