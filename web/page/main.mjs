@@ -1,0 +1,73 @@
+// The page's start: the regional settings record, the number core, the two views and the way
+// between them through the browser's history, so that the browser's Back returns from About.
+import { loadCore } from './core/core.mjs';
+import * as pageRules from './regional.mjs';
+import { createForm1 } from './form1.mjs';
+import { createForm2 } from './form2.mjs';
+
+const opened = new Date();
+const core = await loadCore();
+// The core's rules where it has them, so that the page and the desktop build the record alike.
+const rules = {
+    regionalRecord: core.regionalRecord ?? pageRules.regionalRecord,
+    formatStamp: core.formatStamp ?? pageRules.formatStamp,
+};
+const readRecord = () => rules.regionalRecord(pageRules.localeChoices(navigator.language));
+let record = readRecord();
+// Filled again when the browser's language changes; the texts already shown stay as they are.
+window.addEventListener('languagechange', () => {
+    record = readRecord();
+});
+
+let form1 = null;
+const form2 = createForm2({
+    core,
+    formatStamp: rules.formatStamp,
+    regional: () => record,
+    opened,
+    exit,
+    showAbout() {
+        history.pushState({ view: 'about' }, '', '#about');
+        showView();
+    },
+});
+form1 = createForm1({ goBack: () => history.back() });
+
+function showView() {
+    if (history.state?.view === 'about') {
+        form2.hide();
+        form1.show();
+    } else {
+        form1.hide();
+        form2.show();
+    }
+}
+window.addEventListener('popstate', showView);
+
+// Exit: a page may close only a window that nothing else opened (an installed app's window, a
+// tab with no history); where the browser refuses, the program ends inside the page: the
+// fields are emptied and the page says it may be closed.
+function exit() {
+    window.close();
+    if (window.closed) {
+        return;
+    }
+    for (const field of document.querySelectorAll('#Form2 input')) {
+        field.value = '';
+    }
+    form1.hide();
+    form2.hide();
+    document.getElementById('Ended').hidden = false;
+    document.getElementById('Restart').focus();
+}
+document.getElementById('Restart').addEventListener('click', () => location.replace(location.pathname));
+
+// The page always starts on the calculator, even when reloaded from the About view.
+history.replaceState(null, '', location.pathname);
+form1.hide();
+form2.start();
+document.documentElement.dataset.ready = '';
+
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
