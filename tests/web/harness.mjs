@@ -21,7 +21,7 @@ function chromium() {
 // python3's server on port 0 takes a free port and says which once it listens.
 export async function startServer(dir = pageDir) {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-        { stdio: ['ignore', 'pipe', 'inherit'] });
+        { stdio: ['ignore', 'pipe', 'ignore'] });
     const port = await new Promise((done, fail) => {
         server.once('exit', (code) => fail(new Error(`http.server ended with ${code}`)));
         createInterface({ input: server.stdout }).on('line', (line) => {
