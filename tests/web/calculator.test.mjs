@@ -156,3 +156,37 @@ describe('the error box', () => {
         assert.equal(await focused(page), 'Edit5');
     });
 });
+
+describe('Exit', () => {
+    it('closes a tab that a script opened, which the page may close', async () => {
+        await fresh();
+        const opened = new Promise((done) => chromium.browser.once('targetcreated', done));
+        await page.evaluate((url) => { window.open(url, '_blank'); }, server.url);
+        const tab = await (await opened).page();
+        await tab.waitForSelector('html[data-ready]');
+        const closed = new Promise((done) => tab.once('close', done));
+        await tab.click('#Button1');
+        await closed;
+        assert.equal(tab.isClosed(), true);
+    });
+
+    it('ends the program inside a tab the browser keeps open, keeping nothing typed', async () => {
+        await fresh();
+        await page.keyboard.type('50');
+        // The About view's history entry makes the tab one the page may not close.
+        await page.click('#Button2');
+        await page.click('#Back');
+        await page.click('#Button1');
+        const state = await page.evaluate(() => ({
+            ended: document.getElementById('Ended').getBoundingClientRect().height > 0,
+            calculator: document.getElementById('Form2').getBoundingClientRect().height > 0,
+            focused: document.activeElement.id,
+            typed: [...document.querySelectorAll('input')].map((e) => e.value).join(''),
+        }));
+        assert.deepEqual(state, { ended: true, calculator: false, focused: 'Restart', typed: '' });
+        await page.click('#Restart');
+        await page.waitForSelector('html[data-ready]');
+        assert.equal(await focused(page), 'Edit1');
+        assert.equal(await value(page, 'Edit1'), 'درصد رطوبت آزمایش اول را وارد کنید');
+    });
+});

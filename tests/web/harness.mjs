@@ -34,7 +34,7 @@ export async function startServer(dir = pageDir) {
     return {
         url: `http://127.0.0.1:${port}/`,
         async stop() {
-            if (server.exitCode === null) {
+            if (server.exitCode === null && server.signalCode === null) {
                 const ended = new Promise((done) => server.once('exit', done));
                 process.kill(server.pid, 'SIGTERM');
                 await ended;
