@@ -52,12 +52,14 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
+constexpr std::u16string_view conversionEnding = u"' is not a valid floating point value";
+
 std::u16string ConversionMessage(std::u16string_view text) {
     std::u16string message;
     message.reserve(text.size() + 40);
     message += u'\'';
     message += text;
-    message += u"' is not a valid floating point value";
+    message += conversionEnding;
     return message;
 }
 
@@ -70,6 +72,14 @@ Failure::Failure(std::u16string message, Quote quote)
 
 EConvertError::EConvertError(std::u16string_view text)
     : Failure(ConversionMessage(text), Quote{1, text.size()}) {}
+
+Failure::Quote QuoteIn(std::u16string_view message) {
+    if (message.size() < 1 + conversionEnding.size() || message.front() != u'\'' ||
+        !message.ends_with(conversionEnding)) {
+        return {};
+    }
+    return {1, message.size() - 1 - conversionEnding.size()};
+}
 
 EZeroDivide::EZeroDivide() : EMathError(u"Floating point division by zero") {}
 

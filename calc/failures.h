@@ -37,6 +37,10 @@ private:
     Quote quote_;
 };
 
+// Where a failure's message quotes the user's text, found from the message alone, for a caller
+// that was handed the message without the failure: the conversion message's quote, or none.
+Failure::Quote QuoteIn(std::u16string_view message);
+
 // A text that is not a number in the accepted shape.
 class EConvertError : public Failure {
 public:

@@ -1,7 +1,8 @@
 #include "shell/error_box.h"
 
+#include "calc/error_box_text.h"
 #include "calc/failures.h"
-#include "shell/message_shortening.h"
+#include "calc/message_shortening.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,10 @@ constexpr char16_t leftToRightMark = u'\u200E';
 constexpr char16_t rightToLeftIsolate = u'\u2067';
 constexpr char16_t firstStrongIsolate = u'\u2068';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
+
+std::u16string_view Units(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
 
 bool IsIsolateInitiator(char16_t c) {
     return c == u'\u2066' || c == u'\u2067' || c == firstStrongIsolate;
@@ -63,8 +68,8 @@ QString DrawnText(const QString& text, calc::Failure::Quote quote, qsizetype kep
     }
     auto start = qsizetype(quote.offset);
     auto end = start + qsizetype(quote.length);
-    const QString shortened =
-        ShortenedInTheMiddle(QStringView(text).sliced(start, end - start), kept);
+    const QString shortened = QString::fromStdU16String(calc::ShortenedInTheMiddle(
+        Units(QStringView(text).sliced(start, end - start)), static_cast<std::size_t>(kept)));
     const bool marked =
         start > 0 && end < text.size() && text[start - 1] == u'\'' && text[end] == u'\'';
     const bool rightToLeft = marked && shortened.isRightToLeft();
@@ -137,11 +142,7 @@ private:
 } // namespace
 
 QString ErrorBoxText(std::u16string_view message) {
-    QString text = QString::fromUtf16(message.data(), qsizetype(message.size()));
-    if (!text.isEmpty() && text.back().unicode() > u'.') {
-        text += u'.';
-    }
-    return text;
+    return QString::fromStdU16String(calc::ErrorBoxText(message));
 }
 
 void ErrorBox(const calc::Failure& failure, const QString& caption) {

@@ -7,9 +7,9 @@ namespace calc {
 class Failure;
 }
 
-// The text the error box shows for a failure's message: the message with a final "." unless it
-// is empty or already ends in a character whose code is not above that of "." (a period, a
-// blank, a hyphen), so each calculation message reads as a sentence without doubling a period.
+// The text the error box shows for a failure's message, by the rule the web page's box follows
+// too (calc::ErrorBoxText): the message with a final "." unless it is empty or ends in a
+// period, a blank or a hyphen.
 QString ErrorBoxText(std::u16string_view message);
 
 // Shows the failure in a modal box (the caption given, one OK button, the critical icon) over

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,11 @@ RegionalSettings SystemRegionalSettings();
 // Calls `changed` each time the system announces that the user's regional settings may have
 // changed, for as long as the returned object lives. Needs the application object.
 std::unique_ptr<QObject> WatchRegionalSettings(std::function<void()> changed);
+
+// `text` in lower case by the system's own mapping, one character for one: a character the system
+// would lower into two (the capital I with a dot above, in Unicode's full mapping) or into one of
+// another length in UTF-16 stays as it is, so a text never grows or shrinks.
+QString SystemLowerCase(QStringView text);
 
 // How whoever started the program asked its main window to come up.
 enum class ShowRequest {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QUrl>
+#include <cwctype>
 
 namespace {
 
@@ -35,6 +36,27 @@ RegionalSettings SystemRegionalSettings() {
 
 std::unique_ptr<QObject> WatchRegionalSettings(std::function<void()> changed) {
     return std::make_unique<LocaleChangeWatch>(std::move(changed));
+}
+
+// The C library's towlower maps one character to one, by the tables of the user's locale (Qt
+// makes sure that locale is a UTF-8 one), which is as near as Linux comes to a system-wide
+// lower case. It works on whole code points, so a surrogate pair is lowered as one character.
+QString SystemLowerCase(QStringView text) {
+    QString lowered;
+    lowered.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const auto lower = char32_t(std::towlower(std::wint_t(c)));
+        // A lone surrogate stays as it is, and so does a character whose lower case would take
+        // another number of UTF-16 units.
+        const bool sameLength =
+            QChar::requiresSurrogates(lower) == pair && !QChar::isSurrogate(lower);
+        lowered += QChar::fromUcs4(QChar::isSurrogate(c) || !sameLength ? c : lower);
+        i += pair ? 2 : 1;
+    }
+    return lowered;
 }
 
 // A desktop has no way to ask for a program's first window maximised or minimised.

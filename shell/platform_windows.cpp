@@ -122,6 +122,15 @@ std::unique_ptr<QObject> WatchRegionalSettings(std::function<void()> changed) {
     return std::make_unique<SettingsChangeWatch>(std::move(changed));
 }
 
+// CharLowerBuffW lowers in place with Windows' own table, which maps each UTF-16 unit to one.
+QString SystemLowerCase(QStringView text) {
+    QString lowered = text.toString();
+    if (!lowered.isEmpty()) {
+        CharLowerBuffW(reinterpret_cast<wchar_t*>(lowered.data()), DWORD(lowered.size()));
+    }
+    return lowered;
+}
+
 // Started by "start /max", or by a shortcut set to run maximised or minimised, the program gets
 // the request in its start-up information. Windows knows other show commands too; only these two
 // change how the calculator comes up.

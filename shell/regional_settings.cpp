@@ -1,92 +1,93 @@
 #include "shell/regional_settings.h"
 
+#include "calc/date_pattern.h"
+#include "calc/regional_record.h"
+
 #include <QDate>
 #include <QTime>
 #include <vector>
 
 namespace {
 
-// One piece of a QLocale date or time pattern: a run of one pattern letter, or literal text
-// (quoted text already unquoted).
-struct Token {
-    QChar letter; // null for literal text
-    qsizetype count = 0;
-    QString text;
-};
+std::u16string Units(const QString& text) {
+    return text.toStdU16String();
+}
 
-// Splits a pattern into letter runs and literal text. `letters` are the pattern letters of the
-// kind at hand; any other character, and anything between single quotes, is literal. A day-half
-// marker is written "AP", "ap", "A" or "a" and comes out as one 'a' token.
-std::vector<Token> Tokenize(QStringView pattern, QStringView letters) {
-    std::vector<Token> tokens;
-    const auto literal = [&tokens](QChar c) {
-        if (tokens.empty() || !tokens.back().letter.isNull()) {
-            tokens.push_back({});
-        }
-        tokens.back().text += c;
-    };
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        if (c == u'\'') {
-            ++i;
-            if (i < pattern.size() && pattern[i] == u'\'') {
-                literal(pattern[i++]); // '' outside quotes is one quote
-                continue;
-            }
-            while (i < pattern.size()) {
-                if (pattern[i] == u'\'') {
-                    if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
-                        literal(pattern[i]);
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                literal(pattern[i++]);
-            }
-        } else if ((c == u'a' || c == u'A') && letters.contains(u'a')) {
-            tokens.push_back({QChar(u'a'), 1, {}});
-            i += i + 1 < pattern.size() && (pattern[i + 1] == u'p' || pattern[i + 1] == u'P') ? 2
-                                                                                              : 1;
-        } else if (letters.contains(c)) {
-            qsizetype run = 1;
-            while (i + run < pattern.size() && pattern[i + run] == c) {
-                ++run;
-            }
-            tokens.push_back({c, run, {}});
-            i += run;
-        } else {
-            literal(c);
-            ++i;
-        }
+QString Text(const std::u16string& units) {
+    return QString::fromStdU16String(units);
+}
+
+template <std::size_t N>
+std::array<std::u16string, N> UnitsOf(const std::array<QString, N>& texts) {
+    std::array<std::u16string, N> units;
+    for (std::size_t i = 0; i < N; ++i) {
+        units[i] = Units(texts[i]);
     }
-    return tokens;
+    return units;
+}
+
+template <std::size_t N>
+std::array<QString, N> TextsOf(const std::array<std::u16string, N>& units) {
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i) {
+        texts[i] = Text(units[i]);
+    }
+    return texts;
+}
+
+// The record as calc/ keeps it, whose rules and stamps the web page shares.
+calc::RegionalRecord Record(const RegionalSettings& settings) {
+    calc::RegionalRecord record;
+    record.number = settings.number;
+    record.dateSeparator = settings.dateSeparator.unicode();
+    record.timeSeparator = settings.timeSeparator.unicode();
+    record.shortDateFormat = Units(settings.shortDateFormat);
+    record.hourLeadingZero = settings.hourLeadingZero;
+    record.twelveHourClock = settings.twelveHourClock;
+    record.markerBeforeTime = settings.markerBeforeTime;
+    record.amText = Units(settings.amText);
+    record.pmText = Units(settings.pmText);
+    record.shortMonthNames = UnitsOf(settings.shortMonthNames);
+    record.longMonthNames = UnitsOf(settings.longMonthNames);
+    record.shortDayNames = UnitsOf(settings.shortDayNames);
+    record.longDayNames = UnitsOf(settings.longDayNames);
+    return record;
+}
+
+// The record as the desktop keeps it, in Qt's types.
+RegionalSettings SettingsOf(const calc::RegionalRecord& record) {
+    RegionalSettings settings;
+    settings.number = record.number;
+    settings.dateSeparator = QChar(record.dateSeparator);
+    settings.timeSeparator = QChar(record.timeSeparator);
+    settings.shortDateFormat = Text(record.shortDateFormat);
+    settings.hourLeadingZero = record.hourLeadingZero;
+    settings.twelveHourClock = record.twelveHourClock;
+    settings.markerBeforeTime = record.markerBeforeTime;
+    settings.amText = Text(record.amText);
+    settings.pmText = Text(record.pmText);
+    settings.shortMonthNames = TextsOf(record.shortMonthNames);
+    settings.longMonthNames = TextsOf(record.longMonthNames);
+    settings.shortDayNames = TextsOf(record.shortDayNames);
+    settings.longDayNames = TextsOf(record.longDayNames);
+    return settings;
 }
 
 // The literal text standing between the first two letter runs, if both exist.
-QString TextBetweenFirstFields(const std::vector<Token>& tokens) {
+QString TextBetweenFirstFields(const std::vector<calc::PatternToken>& tokens) {
     QString between;
     bool afterFirst = false;
-    for (const Token& token : tokens) {
-        if (!token.letter.isNull()) {
+    for (const calc::PatternToken& token : tokens) {
+        if (token.letter != 0) {
             if (afterFirst) {
                 return between;
             }
             afterFirst = true;
         } else if (afterFirst) {
-            between += token.text;
+            between += Text(token.text);
         }
     }
     return {};
-}
-
-QChar SingleCharacterOr(const QString& text, QChar fallback) {
-    return text.size() == 1 ? text.front() : fallback;
-}
-
-QString TwoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
 }
 
 } // namespace
@@ -114,29 +115,21 @@ LocaleFacts LocaleFacts::of(const QLocale& locale) {
 }
 
 RegionalSettings RegionalSettings::fromChoices(const LocaleChoices& choices) {
-    RegionalSettings settings;
-    // Number texts are read and written with one separator character; a locale that asks for a
-    // longer one gets the invariant "." instead of a separator no field text could match.
-    settings.number.decimalSeparator = SingleCharacterOr(choices.decimalSeparator, u'.').unicode();
-    settings.dateSeparator = SingleCharacterOr(choices.dateSeparator, u'/');
-    settings.timeSeparator = SingleCharacterOr(choices.timeSeparator, u':');
-    if (!choices.shortDatePattern.isEmpty()) {
-        settings.shortDateFormat = choices.shortDatePattern;
-    }
-    settings.hourLeadingZero = choices.hourLeadingZero;
-    settings.twelveHourClock = choices.twelveHourClock;
-    settings.markerBeforeTime = choices.markerBeforeTime;
-    if (!choices.amText.isEmpty()) {
-        settings.amText = choices.amText;
-    }
-    if (!choices.pmText.isEmpty()) {
-        settings.pmText = choices.pmText;
-    }
-    settings.shortMonthNames = choices.shortMonthNames;
-    settings.longMonthNames = choices.longMonthNames;
-    settings.shortDayNames = choices.shortDayNames;
-    settings.longDayNames = choices.longDayNames;
-    return settings;
+    calc::RegionalChoices units;
+    units.decimalSeparator = Units(choices.decimalSeparator);
+    units.dateSeparator = Units(choices.dateSeparator);
+    units.timeSeparator = Units(choices.timeSeparator);
+    units.shortDatePattern = Units(choices.shortDatePattern);
+    units.hourLeadingZero = choices.hourLeadingZero;
+    units.twelveHourClock = choices.twelveHourClock;
+    units.markerBeforeTime = choices.markerBeforeTime;
+    units.amText = Units(choices.amText);
+    units.pmText = Units(choices.pmText);
+    units.shortMonthNames = UnitsOf(choices.shortMonthNames);
+    units.longMonthNames = UnitsOf(choices.longMonthNames);
+    units.shortDayNames = UnitsOf(choices.shortDayNames);
+    units.longDayNames = UnitsOf(choices.longDayNames);
+    return SettingsOf(calc::RegionalRecord::FromChoices(units));
 }
 
 RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
@@ -146,18 +139,19 @@ RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
     LocaleChoices choices;
     choices.decimalSeparator = facts.decimalPoint;
     choices.shortDatePattern = facts.shortDatePattern;
-    choices.dateSeparator = TextBetweenFirstFields(Tokenize(facts.shortDatePattern.isEmpty()
-                                                                ? RegionalSettings().shortDateFormat
-                                                                : facts.shortDatePattern,
-                                                            u"dMy"));
+    choices.dateSeparator = TextBetweenFirstFields(calc::TokenizePattern(
+        Units(facts.shortDatePattern.isEmpty() ? RegionalSettings().shortDateFormat
+                                               : facts.shortDatePattern),
+        u"dMy"));
 
     // The short pattern is the one that states the clock plainly (hour, minute, marker); the
     // long ones add seconds and time zones in ways that differ from locale to locale.
-    const std::vector<Token> time = Tokenize(facts.shortTimePattern, u"hHmsza");
+    const std::vector<calc::PatternToken> time =
+        calc::TokenizePattern(Units(facts.shortTimePattern), u"hHmsza");
     qsizetype hourAt = -1;
     qsizetype markerAt = -1;
     for (qsizetype i = 0; i < qsizetype(time.size()); ++i) {
-        const QChar letter = time[std::size_t(i)].letter;
+        const char16_t letter = time[std::size_t(i)].letter;
         if ((letter == u'h' || letter == u'H') && hourAt < 0) {
             hourAt = i;
             choices.hourLeadingZero = time[std::size_t(i)].count >= 2;
@@ -174,10 +168,10 @@ RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
                 choices.timeSeparator = hourToMinute;
                 break;
             }
-            if (!time[i].letter.isNull()) {
+            if (time[i].letter != 0) {
                 break;
             }
-            hourToMinute += time[i].text;
+            hourToMinute += Text(time[i].text);
         }
     }
 
@@ -191,47 +185,11 @@ RegionalSettings RegionalSettings::fromFacts(const LocaleFacts& facts) {
 }
 
 QString RegionalSettings::longTime(const QTime& time) const {
-    int hour = time.hour();
-    if (twelveHourClock) {
-        hour %= 12;
-        if (hour == 0) {
-            hour = 12;
-        }
-    }
-    QString text = hourLeadingZero ? TwoDigits(hour) : QString::number(hour);
-    text += timeSeparator + TwoDigits(time.minute()) + timeSeparator + TwoDigits(time.second());
-    if (twelveHourClock) {
-        const QString& marker = time.hour() < 12 ? amText : pmText;
-        text = markerBeforeTime ? marker + u' ' + text : text + u' ' + marker;
-    }
-    return text;
+    return Text(Record(*this).LongTime(time.hour(), time.minute(), time.second()));
 }
 
 QString RegionalSettings::shortDate(const QDate& date) const {
-    // QDate's own fields are Gregorian, and QString::number writes ASCII digits, which is what
-    // keeps a Persian or Arabic locale from switching the stamp to its calendar or its digits.
-    QString text;
-    for (const Token& token : Tokenize(shortDateFormat, u"dMy")) {
-        const qsizetype n = token.count;
-        if (token.letter == u'd') {
-            const std::size_t weekday = std::size_t(date.dayOfWeek() - 1);
-            text += n == 1   ? QString::number(date.day())
-                    : n == 2 ? TwoDigits(date.day())
-                    : n == 3 ? shortDayNames[weekday]
-                             : longDayNames[weekday];
-        } else if (token.letter == u'M') {
-            const std::size_t month = std::size_t(date.month() - 1);
-            text += n == 1   ? QString::number(date.month())
-                    : n == 2 ? TwoDigits(date.month())
-                    : n == 3 ? shortMonthNames[month]
-                             : longMonthNames[month];
-        } else if (token.letter == u'y') {
-            text += n == 1   ? QString::number(date.year() % 100)
-                    : n == 2 ? TwoDigits(date.year() % 100)
-                             : QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0'));
-        } else {
-            text += token.text;
-        }
-    }
-    return text;
+    // QDate's own fields are Gregorian, which is what keeps a Persian or Arabic locale from
+    // switching the stamp to its calendar.
+    return Text(Record(*this).ShortDate(date.year(), date.month(), date.day()));
 }

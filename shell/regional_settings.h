@@ -59,7 +59,7 @@ struct RegionalSettings {
     QChar dateSeparator = u'/';
     QChar timeSeparator = u':';
     // A date pattern: d, dd, ddd, dddd, M, MM, MMM, MMMM, y (the year in two digits at most, with
-    // no leading zero), yy, yyyy, quoted text ('' for a quote).
+    // no leading zero), yy, yyyy, / (the date separator), quoted text ('' for a quote).
     QString shortDateFormat = QStringLiteral("M/d/yy");
 
     // The long time format is assembled from these choices rather than read as a pattern: hours,

@@ -1,5 +1,6 @@
 #include "ui/number_input.h"
 
+#include "calc/typed_digits.h"
 #include "shell/regional_settings.h"
 
 #include <QClipboard>
@@ -13,17 +14,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-QChar AsciiDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'\u06F0' && u <= u'\u06F9') {
-        return QChar(char16_t(u'0' + (u - u'\u06F0')));
-    }
-    if (u >= u'\u0660' && u <= u'\u0669') {
-        return QChar(char16_t(u'0' + (u - u'\u0660')));
-    }
-    return c;
-}
 
 // The keypad's decimal key, whatever the layout makes it type: "." on most, "," on some, the
 // momayyez on the Persian one.
@@ -131,11 +121,8 @@ private:
 } // namespace
 
 QString WithAsciiDigits(QStringView text) {
-    QString digits = text.toString();
-    for (QChar& c : digits) {
-        c = AsciiDigit(c);
-    }
-    return digits;
+    return QString::fromStdU16String(
+        calc::WithAsciiDigits({text.utf16(), static_cast<std::size_t>(text.size())}));
 }
 
 void TakeNumbersAsTyped(QLineEdit* field, const RegionalSettings& regional) {

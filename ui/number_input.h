@@ -10,8 +10,8 @@ struct RegionalSettings;
 // (U+06F0 to U+06F9) or Arabic-Indic (U+0660 to U+0669) digits, which no number text accepts, and
 // the regional decimal separator may be a key that a layout does not have at all.
 //
-// Only the digits are turned into 0 to 9: a letter, a word or a sentence stays as it was, so that
-// a text that is not a number still fails with the text the user sees.
+// Only the digits are turned into 0 to 9 (calc::WithAsciiDigits, the rule the web page follows
+// too): a letter, a word or a sentence stays as it was.
 QString WithAsciiDigits(QStringView text);
 
 // Makes `field` take digits of either kind as 0 to 9, wherever they come from: typed (a key or an

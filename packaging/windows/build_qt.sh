@@ -23,6 +23,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+. "$root/packaging/debian_sources.sh"
 toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 jobs=$(nproc)
 # Raise this when a change to the steps below changes what they build; the key then changes.
@@ -77,39 +78,8 @@ qt_options=(
     -DFEATURE_zstd=OFF
 )
 
-# The private apt configuration lives in the cache, beside the builds.
-apt_dir=$cache/apt-src
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" "$apt_dir/cache/archives/partial"
-apt_opts=(
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
-    -o "Dir::Etc::sourceparts=$apt_dir/parts"
-    -o "Dir::Cache=$apt_dir/cache"
-    -o "Dir::State::status=/var/lib/dpkg/status"
-    -o "APT::Get::List-Cleanup=false"
-)
-# Debian's own entries only (deb.debian.org and its security archive), as deb-src.
-for f in /etc/apt/sources.list.d/*.sources; do
-    grep -q 'debian' "$f" || continue
-    grep -qE '^URIs:.*(deb\.debian\.org|security\.debian\.org|snapshot\.debian\.org)' "$f" || continue
-    sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/parts/$(basename "$f")"
-done
-: >"$apt_dir/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-    sed -nE 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?(http[^ ]*debian[^ ]*)/deb-src \1\2/p' \
-        /etc/apt/sources.list >"$apt_dir/sources.list"
-fi
-
-# Lists a day old are refreshed; without a network the ones there are used.
-if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mmin -1440 -print -quit)" ]; then
-    apt-get "${apt_opts[@]}" -q update >&2 || echo "build_qt: apt-get update failed, using the lists there are" >&2
-fi
-deb_version=$(apt-cache "${apt_opts[@]}" showsrc qt6-base 2>/dev/null |
-    sed -n 's/^Version: //p' | sort -V | tail -1)
-if [ -z "$deb_version" ]; then
-    echo "build_qt: no qt6-base source package in the lists under $apt_dir" >&2
-    exit 1
-fi
+debian_sources_setup "$cache"
+deb_version=$(debian_source_version qt6-base)
 upstream=${deb_version#*:}
 upstream=${upstream%%[+~-]*}
 
@@ -141,14 +111,7 @@ rm -rf "$prefix"
 work=$cache/build-qt-windows-$upstream-$key
 echo "build_qt: building Qt $deb_version for Windows into $prefix (logs in $work)" >&2
 start=$(date +%s)
-if [ ! -f "$work/src/.unpacked" ]; then
-    rm -rf "$work"
-    mkdir -p "$work"
-    (cd "$work" && apt-get "${apt_opts[@]}" -q source --download-only "qt6-base=$deb_version") >&2
-    dsc=$(ls "$work"/qt6-base_*.dsc)
-    dpkg-source --no-check -x "$dsc" "$work/src" >&2
-    touch "$work/src/.unpacked"
-fi
+debian_source_unpack qt6-base "$deb_version" "$work"
 
 export QT_HOST_PATH=/usr
 cmake -G Ninja -S "$work/src" -B "$work/build" \

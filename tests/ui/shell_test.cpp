@@ -82,6 +82,8 @@ class TestShell : public QObject {
 private slots:
     void title_data();
     void title();
+    void titleLowersAsTheSystemDoes_data();
+    void titleLowersAsTheSystemDoes();
     void titleOfThisRun();
 
     void errorBoxText_data();
@@ -105,6 +107,9 @@ private slots:
 
     void stamp_data();
     void stamp();
+    void dateSeparatorStandsForSlash_data();
+    void dateSeparatorStandsForSlash();
+    void localesStampAsTheirPatternsSay();
 
     void localeChangeRefillsTheRecord();
 };
@@ -121,12 +126,37 @@ void TestShell::title_data() {
     Row("dot in the directory only", "/opt/ll.d/Prog", "Prog");
     Row("nothing before the dot", "/tmp/.hidden", "");
     Row("non-ASCII lowered too", u"ÄÖÜ.exe"_qs, u"Äöü"_qs);
+    Row("all capitals", "LIQUIDLIMIT.EXE", "Liquidlimit");
+    Row("several dots", "my.calc.v2.exe", "my");
+    Row("non-ASCII first and after", u"ÄÖÜx.exe"_qs, u"Äöüx"_qs);
+    Row("Persian has no case", u"محاسبه حد روانی.exe"_qs, u"محاسبه حد روانی"_qs);
+    Row("blanks, hyphen and digits kept", "X-RAY Lab 7.exe", "X-ray lab 7");
+    Row("first character outside the BMP kept whole", u"\U00010400BC.exe"_qs, u"\U00010400bc"_qs);
 }
 
 void TestShell::title() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle(path), title);
+}
+
+// Where the systems' own lower cases part: Windows' table maps the capital I with a dot above to
+// itself, glibc's to a plain i; neither lowers it into the two characters of Unicode's full
+// mapping, which no system table uses.
+void TestShell::titleLowersAsTheSystemDoes_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("onLinux");
+    QTest::addColumn<QString>("onWindows");
+    Row("capital I with a dot above", u"A\u0130.exe"_qs, u"Ai"_qs, u"A\u0130"_qs);
+    Row("dotted capital between letters", u"X\u0130Y.exe"_qs, u"Xiy"_qs, u"X\u0130y"_qs);
+}
+
+void TestShell::titleLowersAsTheSystemDoes() {
+    QFETCH(QString, path);
+    const bool windows = QSysInfo::productType() == QStringLiteral("windows");
+    const QString title = ApplicationTitle(path);
+    QTEST(title, windows ? "onWindows" : "onLinux");
+    QCOMPARE(title.size(), path.indexOf(u'.'));
 }
 
 void TestShell::titleOfThisRun() {
@@ -505,6 +535,8 @@ void TestShell::regionalFromWindowsValues_data() {
         "0", "", "", QChar(u'.'), "9:05:07", "21:05:07", "7//3//26");
     Row("nothing given", "", "", "", "", "", "", "", "", "", QChar(u'.'), "9:05:07 am",
         "9:05:07 pm", "3/7/26");
+    Row("the user's date separator for the picture's slash", ".", ".", ":", "dd.MM/yyyy", "0", "1",
+        "0", "", "", QChar(u'.'), "9:05:07", "21:05:07", "07.03.2026");
     Row("era left out", ".", "/", ":", "gg yyyy/M/d", "0", "1", "0", "", "", QChar(u'.'), "9:05:07",
         "21:05:07", "2026/3/7");
     Row("quoted text, a quote in it, g inside quotes", ".", ".", ":", "d.M.yyyy' g''s'", "0", "1",
@@ -570,6 +602,46 @@ void TestShell::stamp() {
     const RegionalSettings settings = RegionalSettings::fromLocale(QLocale(locale));
     QTEST(settings.longTime(time), "longTime");
     QTEST(settings.shortDate(date), "shortDate");
+}
+
+// The record's date separator is written wherever the short date pattern has an unquoted "/".
+void TestShell::dateSeparatorStandsForSlash_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("date"); // 21 December 2026
+    Row("the separator for the slash", "dd.MM/yyyy", QChar(u'.'), "21.12.2026");
+    Row("every slash", "M/d/yy", QChar(u'-'), "12-21-26");
+    Row("a doubled slash twice", "d//M//yy", QChar(u'.'), "21..12..26");
+    Row("a quoted slash is text", "d'/'M/yy", QChar(u'-'), "21/12-26");
+    Row("a slash inside quoted text", "d.M.yyyy' a/b'", QChar(u'-'), "21.12.2026 a/b");
+    Row("a quote beside a slash", "d''/M", QChar(u'.'), "21'.12");
+    Row("other text as it stands", "yyyy-MM-dd", QChar(u'/'), "2026-12-21");
+    Row("the default separator", "yyyy/M/d", QChar(u'/'), "2026/12/21");
+}
+
+void TestShell::dateSeparatorStandsForSlash() {
+    RegionalSettings settings;
+    QFETCH(QString, pattern);
+    QFETCH(QChar, separator);
+    settings.shortDateFormat = pattern;
+    settings.dateSeparator = separator;
+    QTEST(settings.shortDate(QDate(2026, 12, 21)), "date");
+}
+
+// On Linux the record's separator is read off the pattern itself, so writing it for the slash
+// changes no locale's stamp: the stamp is the same with "/" as the separator.
+void TestShell::localesStampAsTheirPatternsSay() {
+    const QDate day(2026, 12, 21);
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    for (const QLocale& locale : locales) {
+        const RegionalSettings settings = RegionalSettings::fromLocale(locale);
+        RegionalSettings slash = settings;
+        slash.dateSeparator = u'/';
+        const QString stamp = settings.shortDate(day);
+        QVERIFY2(stamp == slash.shortDate(day), qPrintable(locale.name() + u": "_qs + stamp));
+    }
 }
 
 void TestShell::localeChangeRefillsTheRecord() {

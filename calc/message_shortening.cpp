@@ -1,47 +1,56 @@
-#include "shell/message_shortening.h"
+#include "calc/message_shortening.h"
+
+#include "calc/unicode_classes.h"
+
+namespace calc {
 
 namespace {
+
+using unicode::IsDigit;
+using unicode::IsLowSurrogate;
+using unicode::IsMark;
+using unicode::IsSpace;
 
 constexpr char16_t ellipsis = u'\u2026';
 constexpr char16_t zeroWidthJoiner = u'\u200D';
 
 // Whether a cut just before `at` would split what a reader sees as one character.
-bool InsideCharacter(QStringView text, qsizetype at) {
-    if (at <= 0 || at >= text.size()) {
+bool InsideCharacter(std::u16string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) {
         return false;
     }
-    const QChar next = text[at];
+    const char16_t next = text[at];
     // Variation selectors are marks too.
-    return next.isLowSurrogate() || next.isMark() || next.unicode() == zeroWidthJoiner ||
-           text[at - 1].unicode() == zeroWidthJoiner;
+    return IsLowSurrogate(next) || IsMark(next) || next == zeroWidthJoiner ||
+           text[at - 1] == zeroWidthJoiner;
 }
 
-bool InsideDigits(QStringView text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at - 1].isDigit() && text[at].isDigit();
+bool InsideDigits(std::u16string_view text, std::size_t at) {
+    return at > 0 && at < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at]);
 }
 
 // A cut before `at` that ends a word (for the head) or starts one (for the tail).
-bool EndsWord(QStringView text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at].isSpace() && !text[at - 1].isSpace() &&
+bool EndsWord(std::u16string_view text, std::size_t at) {
+    return at > 0 && at < text.size() && IsSpace(text[at]) && !IsSpace(text[at - 1]) &&
            !InsideCharacter(text, at);
 }
 
-bool StartsWord(QStringView text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at - 1].isSpace() && !text[at].isSpace() &&
+bool StartsWord(std::u16string_view text, std::size_t at) {
+    return at > 0 && at < text.size() && IsSpace(text[at - 1]) && !IsSpace(text[at]) &&
            !InsideCharacter(text, at);
 }
 
-bool InsideWord(QStringView text, qsizetype at) {
+bool InsideWord(std::u16string_view text, std::size_t at) {
     return !InsideCharacter(text, at) && !InsideDigits(text, at);
 }
 
 } // namespace
 
-QString ShortenedInTheMiddle(QStringView text, qsizetype kept) {
+std::u16string ShortenedInTheMiddle(std::u16string_view text, std::size_t kept) {
     if (text.size() <= 2 * kept + 1) {
-        return text.toString();
+        return std::u16string(text);
     }
-    qsizetype headEnd = kept;
+    std::size_t headEnd = kept;
     while (headEnd > 0 && !EndsWord(text, headEnd)) {
         --headEnd;
     }
@@ -52,7 +61,7 @@ QString ShortenedInTheMiddle(QStringView text, qsizetype kept) {
             --headEnd;
         }
     }
-    qsizetype tailStart = text.size() - kept;
+    std::size_t tailStart = text.size() - kept;
     while (tailStart < text.size() && !StartsWord(text, tailStart)) {
         ++tailStart;
     }
@@ -63,17 +72,19 @@ QString ShortenedInTheMiddle(QStringView text, qsizetype kept) {
             ++tailStart;
         }
     }
-    QString shortened;
+    std::u16string shortened;
     shortened.reserve(headEnd + 3 + (text.size() - tailStart));
-    shortened += text.first(headEnd);
+    shortened += text.substr(0, headEnd);
     // Between words the ellipsis is a word of its own, set off by blanks as the words were.
     if (headByWord) {
         shortened += u' ';
     }
-    shortened += QChar(ellipsis);
+    shortened += ellipsis;
     if (tailByWord) {
         shortened += u' ';
     }
-    shortened += text.sliced(tailStart);
+    shortened += text.substr(tailStart);
     return shortened;
 }
+
+} // namespace calc

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace calc {
 
 // A text shortened in the middle for display: at most `kept` UTF-16 units from its start and as
 // many from its end, joined by a horizontal ellipsis, or the text itself when it is no longer
@@ -11,4 +14,6 @@
 // counts as one character: a surrogate pair, a letter and its combining marks, a zero-width
 // joiner's neighbours. Only as long as what is kept, so that shortening a text of millions of
 // characters costs next to nothing.
-QString ShortenedInTheMiddle(QStringView text, qsizetype kept);
+std::u16string ShortenedInTheMiddle(std::u16string_view text, std::size_t kept);
+
+} // namespace calc

@@ -1,0 +1,117 @@
+// The number core for the page: loads the WebAssembly module beside this file and gives its
+// calculations and text rules JavaScript strings in and out. Nothing else of the page computes.
+import createCore from './liquidlimit_core.mjs';
+
+// The classes of a failure, in the order of the core's answer kinds (kind 0 is a text).
+const failureClasses = ['EConvertError', 'EZeroDivide', 'EInvalidOp', 'EOverflow'];
+
+// What the desktop's error box keeps of a long quote at either end before it measures the box.
+const keptByTheBox = 160;
+
+// A list of texts as the core's regional functions take and give them: each as two units of
+// length (low, high) and its units.
+const packed = (texts) => texts.map((t) => {
+    const s = String(t ?? '');
+    return String.fromCharCode(s.length & 0xffff, s.length >>> 16) + s;
+}).join('');
+const unpacked = (text) => {
+    const texts = [];
+    for (let at = 0; at + 2 <= text.length;) {
+        const length = text.charCodeAt(at) + text.charCodeAt(at + 1) * 0x10000;
+        texts.push(text.slice(at + 2, at + 2 + length));
+        at += 2 + length;
+    }
+    return texts;
+};
+const flag = (value) => (value ? '1' : '0');
+const names = (list, count) => Array.from({ length: count }, (_, i) => list?.[i] ?? '');
+
+// The record as the core gives it, field by field, and back.
+const recordFields = ['decimalSeparator', 'dateSeparator', 'timeSeparator', 'shortDateFormat',
+                      'longTimeFormat', 'amText', 'pmText'];
+const recordOf = (texts) => {
+    const record = Object.fromEntries(recordFields.map((name, i) => [name, texts[i]]));
+    const [leadingZero, twelveHour, markerBefore] = texts.slice(7, 10);
+    Object.assign(record, {
+        hourLeadingZero: leadingZero === '1',
+        twelveHourClock: twelveHour === '1',
+        markerBeforeTime: markerBefore === '1',
+        shortMonthNames: texts.slice(10, 22),
+        longMonthNames: texts.slice(22, 34),
+        shortDayNames: texts.slice(34, 41),
+        longDayNames: texts.slice(41, 48),
+    });
+    return Object.freeze(record);
+};
+const textsOf = (record) => [
+    ...recordFields.map((name) => record[name]),
+    flag(record.hourLeadingZero), flag(record.twelveHourClock), flag(record.markerBeforeTime),
+    ...names(record.shortMonthNames, 12), ...names(record.longMonthNames, 12),
+    ...names(record.shortDayNames, 7), ...names(record.longDayNames, 7),
+];
+
+// Loads the module. `options` go to the emscripten module (under node, for instance, `wasmBinary`
+// with the module's bytes, as node's fetch cannot read a file).
+export async function loadCore(options = {}) {
+    const m = await createCore(options);
+
+    // Calls the core function `name` with the strings `texts`, each as a buffer and its length,
+    // followed by the numbers `rest`, and reads its answer.
+    const call = (name, texts, ...rest) => {
+        const buffers = texts.map((text) => {
+            const s = String(text);
+            const at = m._ll_buffer(s.length);
+            const units = m.HEAPU16.subarray(at >> 1, (at >> 1) + s.length);
+            for (let i = 0; i < s.length; ++i) units[i] = s.charCodeAt(i);
+            return [at, s.length];
+        });
+        const block = m[name](...buffers.flat(), ...rest);
+        for (const [at] of buffers) m._ll_release(at);
+        // The heap may have grown during the call: the views are taken afresh.
+        const kind = m.HEAPU32[block >> 2];
+        const length = m.HEAPU32[(block >> 2) + 1];
+        const start = (block + 8) >> 1;
+        let text = '';
+        for (let i = 0; i < length; i += 8192) {
+            text += String.fromCharCode(...m.HEAPU16.subarray(start + i, start + Math.min(length, i + 8192)));
+        }
+        m._ll_release(block);
+        return kind === 0 ? { text } : { failure: failureClasses[kind - 1], message: text };
+    };
+    const separatorCode = (separator) => {
+        const s = String(separator);
+        if (s.length !== 1) throw new RangeError(`a decimal separator is one character, not '${s}'`);
+        return s.charCodeAt(0);
+    };
+
+    return Object.freeze({
+        flowIndex: (w2, w1, n2, n1, separator) =>
+            call('_ll_flow_index', [w2, w1, n2, n1], separatorCode(separator)),
+        intercept: (w2, slope, n2, separator) =>
+            call('_ll_intercept', [w2, slope, n2], separatorCode(separator)),
+        liquidLimit: (slope, intercept, separator) =>
+            call('_ll_liquid_limit', [slope, intercept], separatorCode(separator)),
+        typedDigits: (text) => call('_ll_typed_digits', [text]).text,
+        errorBoxText: (message, kept = keptByTheBox) =>
+            call('_ll_error_box_text', [message], kept).text,
+        // The regional record from what the page reads of the browser's conventions: the
+        // decimal, date and time separators and the short date pattern as texts (the
+        // separators taken only when one character long), the clock's choices (hourLeadingZero,
+        // twelveHourClock, markerBeforeTime), the AM and PM texts, and the month and day names
+        // (Monday first) as arrays. What is missing gets the desktop's defaults.
+        regionalRecord: (raw) => recordOf(unpacked(call('_ll_regional_record', [packed([
+            raw.decimalSeparator, raw.dateSeparator, raw.timeSeparator, raw.shortDatePattern,
+            flag(raw.hourLeadingZero), flag(raw.twelveHourClock ?? true), flag(raw.markerBeforeTime),
+            raw.amText, raw.pmText,
+            ...names(raw.shortMonthNames, 12), ...names(raw.longMonthNames, 12),
+            ...names(raw.shortDayNames, 7), ...names(raw.longDayNames, 7),
+        ])]).text)),
+        // The time stamp and the date stamp of a moment given by its fields (month 1-12, as a
+        // person counts, not as Date.getMonth does), in a record regionalRecord made.
+        formatStamp: (record, { year, month, day, hour, minute, second }) => {
+            const [time, date] = unpacked(call('_ll_format_stamp', [packed(textsOf(record))],
+                                               year, month, day, hour, minute, second).text);
+            return { time, date };
+        },
+    });
+}
