@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Assembles the static web page in OUT (default build/web): the page's files, the icons, the
 # service worker with the list of what it keeps and a version made from their contents, and a
-# zip of it all beside OUT. The number core (OUT/core) is built beforehand by the core's build;
-# where it is missing, the page's stand-in takes its place and the script says so.
+# zip of it all beside OUT. The number core (OUT/core) is built beforehand by the core's build
+# (./dev web-core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/web}
-mkdir -p "$out/icons" "$out/core"
+# A fresh page beside the core, so that nothing left from an older page is served or kept.
+mkdir -p "$out"
+find "$out" -mindepth 1 -maxdepth 1 ! -name core -exec rm -rf {} +
+mkdir -p "$out/icons"
 cp web/page/index.html web/page/style.css web/page/manifest.webmanifest "$out/"
-for module in web/page/*.mjs; do
-    [ "$(basename "$module")" = core_stub.mjs ] || cp "$module" "$out/"
-done
+cp web/page/*.mjs "$out/"
 cp packaging/icons/liquidlimit.svg packaging/icons/liquidlimit-{128,256,512}.png "$out/icons/"
-if [ ! -f "$out/core/liquidlimit_core.wasm" ]; then
-    echo "web: no WebAssembly core in $out/core; using the JavaScript stand-in" >&2
-    cp web/page/core_stub.mjs "$out/core/core.mjs"
+if [ ! -f "$out/core/liquidlimit_core.wasm" ] || [ ! -f "$out/core/core.mjs" ]; then
+    echo "web: no number core in $out/core (./dev web-core builds it)" >&2
+    exit 1
 fi
 
 # What the service worker keeps: every file but itself, the page's address first.

@@ -8,7 +8,7 @@ const fields = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'].m
 const [Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7] = fields;
 const form = $('Form2');
 
-export function createForm2({ core, formatStamp, regional, opened, exit, showAbout }) {
+export function createForm2({ core, regional, opened, exit, showAbout }) {
     // The control of this view that last had the focus: the one the focus comes back to.
     let lastFocused = null;
     let enteredByMouse = false;
@@ -83,7 +83,7 @@ export function createForm2({ core, formatStamp, regional, opened, exit, showAbo
 
     // The stamp: the moment the page was opened, in the record's long time and short date; it is
     // not refreshed, not even when the regional settings change.
-    const stamp = formatStamp(regional(), {
+    const stamp = core.formatStamp(regional(), {
         year: opened.getFullYear(), month: opened.getMonth() + 1, day: opened.getDate(),
         hour: opened.getHours(), minute: opened.getMinutes(), second: opened.getSeconds(),
     });

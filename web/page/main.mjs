@@ -1,18 +1,14 @@
 // The page's start: the regional settings record, the number core, the two views and the way
 // between them through the browser's history, so that the browser's Back returns from About.
 import { loadCore } from './core/core.mjs';
-import * as pageRules from './regional.mjs';
+import { localeChoices } from './regional.mjs';
 import { createForm1 } from './form1.mjs';
 import { createForm2 } from './form2.mjs';
 
 const opened = new Date();
 const core = await loadCore();
-// The core's rules where it has them, so that the page and the desktop build the record alike.
-const rules = {
-    regionalRecord: core.regionalRecord ?? pageRules.regionalRecord,
-    formatStamp: core.formatStamp ?? pageRules.formatStamp,
-};
-const readRecord = () => rules.regionalRecord(pageRules.localeChoices(navigator.language));
+// The record is built by the core, by the same rules as the desktop's.
+const readRecord = () => core.regionalRecord(localeChoices(navigator.language));
 let record = readRecord();
 // Filled again when the browser's language changes; the texts already shown stay as they are.
 window.addEventListener('languagechange', () => {
@@ -22,7 +18,6 @@ window.addEventListener('languagechange', () => {
 let form1 = null;
 const form2 = createForm2({
     core,
-    formatStamp: rules.formatStamp,
     regional: () => record,
     opened,
     exit,

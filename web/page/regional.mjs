@@ -1,10 +1,7 @@
-// The regional settings record, read from the browser's language through Intl and built by the
-// desktop's rules: a separator of other than one character falls back to ".", "/" or ":", a
-// missing short date pattern to "M/d/yy", missing day-half texts to "am" and "pm", and the long
-// time is built from the locale's choices (leading zero, 12 or 24 hours, marker before or after),
-// not read as a pattern.
-
-// What the locale itself says, before the rules: what the core's `regionalRecord` takes.
+// What the browser's language says of the regional conventions, read through Intl: the raw
+// values the core's `regionalRecord` builds the record from by the desktop's rules (a separator
+// of other than one character falls back, a missing pattern or day-half text gets the default,
+// the long time is built from the clock's choices).
 export function localeChoices(language) {
     const number = new Intl.NumberFormat(language).formatToParts(1.5);
     // The stamp is Gregorian with the digits 0-9 whatever the locale's own calendar and digits.
@@ -54,77 +51,4 @@ function datePattern(parts) {
         }
         return '';
     }).join('');
-}
-
-function singleOr(text, fallback) {
-    return [...text].length === 1 && text.length === 1 ? text : fallback;
-}
-
-export function regionalRecord(choices) {
-    const separator = singleOr(choices.timeSeparator, ':');
-    const hours = choices.hourLeadingZero ? 'hh' : 'h';
-    const amText = choices.amText || 'am';
-    const pmText = choices.pmText || 'pm';
-    let longTime = `${hours}${separator}mm${separator}ss`;
-    if (choices.twelveHourClock) {
-        longTime = choices.markerBeforeTime ? `AMPM ${longTime}` : `${longTime} AMPM`;
-    }
-    return {
-        decimalSeparator: singleOr(choices.decimalSeparator, '.'),
-        dateSeparator: singleOr(choices.dateSeparator, '/'),
-        timeSeparator: separator,
-        shortDateFormat: choices.shortDatePattern || 'M/d/yy',
-        longTimeFormat: longTime,
-        hourLeadingZero: choices.hourLeadingZero,
-        twelveHourClock: choices.twelveHourClock,
-        markerBeforeTime: choices.markerBeforeTime,
-        amText,
-        pmText,
-    };
-}
-
-const two = (n) => String(n).padStart(2, '0');
-
-// The stamp's two texts for a moment: Gregorian, digits 0-9.
-export function formatStamp(record, { year, month, day, hour, minute, second }) {
-    let shownHour = hour;
-    if (record.twelveHourClock) {
-        shownHour = hour % 12 === 0 ? 12 : hour % 12;
-    }
-    const sep = record.timeSeparator;
-    let time = `${record.hourLeadingZero ? two(shownHour) : shownHour}${sep}${two(minute)}${sep}${two(second)}`;
-    if (record.twelveHourClock) {
-        const marker = hour < 12 ? record.amText : record.pmText;
-        time = record.markerBeforeTime ? `${marker} ${time}` : `${time} ${marker}`;
-    }
-    return { time, date: shortDate(record.shortDateFormat, year, month, day) };
-}
-
-function shortDate(pattern, year, month, day) {
-    let text = '';
-    for (let i = 0; i < pattern.length;) {
-        const c = pattern[i];
-        if (c === "'") {
-            const close = pattern.indexOf("'", i + 1);
-            const end = close < 0 ? pattern.length : close;
-            text += end === i + 1 ? "'" : pattern.slice(i + 1, end);
-            i = end + 1;
-            continue;
-        }
-        let run = 1;
-        while (pattern[i + run] === c) {
-            run += 1;
-        }
-        if (c === 'd') {
-            text += run === 1 ? day : two(day);
-        } else if (c === 'M') {
-            text += run === 1 ? month : two(month);
-        } else if (c === 'y') {
-            text += run <= 2 ? two(year % 100) : String(year).padStart(4, '0');
-        } else {
-            text += c.repeat(run);
-        }
-        i += run;
-    }
-    return text;
 }
