@@ -5,10 +5,11 @@ import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
-export const pageDir = resolve(process.env.LL_WEB_DIR ?? join(import.meta.dirname, '../../build/web'));
+export const pageDir = resolve(process.env.LL_WEB_DIR ?? fileURLToPath(new URL('../../build/web', import.meta.url)));
 
 function chromium() {
     if (process.env.LL_CHROMIUM) {
