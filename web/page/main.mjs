@@ -28,13 +28,15 @@ const form2 = createForm2({
 });
 form1 = createForm1({ goBack: () => history.back() });
 
+// The view coming is shown and focused before the other one is hidden, as the desktop's windows
+// are, so that the focus never falls to the page's body in between.
 function showView() {
     if (history.state?.view === 'about') {
-        form2.hide();
         form1.show();
+        form2.hide();
     } else {
-        form1.hide();
         form2.show();
+        form1.hide();
     }
 }
 window.addEventListener('popstate', showView);
