@@ -55,6 +55,17 @@ describe('after the first visit', () => {
     }
 });
 
+describe('installable', () => {
+    it('has a manifest Chromium reads without error and no installability error', async () => {
+        const session = await page.createCDPSession();
+        const manifest = await session.send('Page.getAppManifest');
+        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+        await session.detach();
+        assert.deepEqual(manifest.errors, []);
+        assert.deepEqual(installabilityErrors, []);
+    });
+});
+
 describe('privacy', () => {
     it('asks no other site for anything', () => {
         const origin = new URL(server.url).origin;
@@ -79,4 +90,33 @@ describe('privacy', () => {
         const cookies = await chromium.browser.cookies();
         assert.deepEqual(cookies, []);
     });
+
+    // What the page's policy refuses: anything from another site, and script not in its files.
+    const refused = [
+        ['an image from another site', 'img-src', () => {
+            const image = document.createElement('img');
+            image.src = 'http://elsewhere.example.com/pixel.png';
+            document.body.append(image);
+        }],
+        ['a script written into the page', 'script-src-elem', () => {
+            const script = document.createElement('script');
+            script.textContent = 'window.injected = true';
+            document.body.append(script);
+        }],
+        ['a request to another site', 'connect-src', () => {
+            fetch('http://elsewhere.example.com/').catch(() => {});
+        }],
+    ];
+    for (const [name, directive, attempt] of refused) {
+        it(`refuses ${name}`, async () => {
+            const violation = page.evaluate(() => new Promise((done) => {
+                document.addEventListener('securitypolicyviolation',
+                    (event) => done(event.effectiveDirective), { once: true });
+            }));
+            await page.evaluate(attempt);
+            assert.equal(await violation, directive);
+            assert.equal(await page.evaluate(() => window.injected), undefined);
+            page.problems.length = 0;
+        });
+    }
 });
