@@ -73,10 +73,7 @@ RegionalRecord RegionalRecord::FromChoices(const RegionalChoices& choices) {
     if (!choices.pmText.empty()) {
         record.pmText = choices.pmText;
     }
-    record.shortMonthNames = choices.shortMonthNames;
-    record.longMonthNames = choices.longMonthNames;
-    record.shortDayNames = choices.shortDayNames;
-    record.longDayNames = choices.longDayNames;
+    record.names = choices.names;
     return record;
 }
 
@@ -112,14 +109,14 @@ std::u16string RegionalRecord::ShortDate(int year, int month, int day) const {
             const auto weekday = static_cast<std::size_t>(DayOfWeek(year, month, day) - 1);
             text += n == 1   ? Number(day)
                     : n == 2 ? Padded(day, 2)
-                    : n == 3 ? shortDayNames[weekday]
-                             : longDayNames[weekday];
+                    : n == 3 ? names.shortDays[weekday]
+                             : names.longDays[weekday];
         } else if (token.letter == u'M') {
             const auto index = static_cast<std::size_t>(month - 1);
             text += n == 1   ? Number(month)
                     : n == 2 ? Padded(month, 2)
-                    : n == 3 ? shortMonthNames[index]
-                             : longMonthNames[index];
+                    : n == 3 ? names.shortMonths[index]
+                             : names.longMonths[index];
         } else if (token.letter == u'y') {
             text += n == 1 ? Number(year % 100) : n == 2 ? Padded(year % 100, 2) : Padded(year, 4);
         } else {

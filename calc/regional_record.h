@@ -7,6 +7,14 @@
 
 namespace calc {
 
+// The names a date pattern's ddd, dddd, MMM and MMMM write, from January and from Monday.
+struct CalendarNames {
+    std::array<std::u16string, 12> shortMonths;
+    std::array<std::u16string, 12> longMonths;
+    std::array<std::u16string, 7> shortDays;
+    std::array<std::u16string, 7> longDays;
+};
+
 // What a system states about its regional conventions, before the program's own rules (one
 // character or the default, a pattern or the default) are applied. Each front end fills it its
 // own way: the desktop from the system's locale, the web page from the browser's Intl.
@@ -20,10 +28,7 @@ struct RegionalChoices {
     bool markerBeforeTime = false;
     std::u16string amText;
     std::u16string pmText;
-    std::array<std::u16string, 12> shortMonthNames;
-    std::array<std::u16string, 12> longMonthNames;
-    std::array<std::u16string, 7> shortDayNames; // Monday first
-    std::array<std::u16string, 7> longDayNames;
+    CalendarNames names;
 };
 
 // The regional settings record: what number texts and the time and date stamp read. Dates and
@@ -46,10 +51,7 @@ struct RegionalRecord {
     std::u16string amText = u"am";
     std::u16string pmText = u"pm";
 
-    std::array<std::u16string, 12> shortMonthNames;
-    std::array<std::u16string, 12> longMonthNames;
-    std::array<std::u16string, 7> shortDayNames; // Monday first
-    std::array<std::u16string, 7> longDayNames;
+    CalendarNames names;
 
     // The program's rules, the same on every system: a separator of exactly one character is
     // taken, any other gives the default; an empty pattern or day-half text gives the default.

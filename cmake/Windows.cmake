@@ -21,20 +21,28 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     get_filename_component(path "${path}" REALPATH)
     list(APPEND LL_MINGW_RUNTIME_DLLS "${path}")
 endforeach()
+# Their folders: where the program's folder is assembled from, and what Wine searches.
+set(LL_MINGW_RUNTIME_DIRS)
+foreach(dll IN LISTS LL_MINGW_RUNTIME_DLLS)
+    get_filename_component(dir "${dll}" DIRECTORY)
+    list(APPEND LL_MINGW_RUNTIME_DIRS "${dir}")
+endforeach()
+list(REMOVE_DUPLICATES LL_MINGW_RUNTIME_DIRS)
 
-# Every test program built from here on starts under Wine, through the harness that gives each run
-# a Wine prefix and an X display of its own, with the Qt and MinGW DLLs on Wine's search path.
-macro(ll_run_tests_under_wine)
-    set(ll_wine_dirs)
-    foreach(dll IN LISTS LL_MINGW_RUNTIME_DLLS)
-        get_filename_component(dir "${dll}" DIRECTORY)
-        list(APPEND ll_wine_dirs "${dir}")
-    endforeach()
+# ll_wine_dirs: the harness's options that put the MinGW and Qt DLLs on Wine's search path, for
+# whatever runs a program of this build under Wine (the harness gives each run a Wine prefix and
+# an X display of its own).
+macro(ll_wine_search_path)
+    set(ll_wine_dirs ${LL_MINGW_RUNTIME_DIRS})
     if(TARGET Qt6::Core)
         list(APPEND ll_wine_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
     endif()
-    list(REMOVE_DUPLICATES ll_wine_dirs)
     list(TRANSFORM ll_wine_dirs PREPEND "--path=")
+endmacro()
+
+# Every test program built from here on starts under Wine, through the harness.
+macro(ll_run_tests_under_wine)
+    ll_wine_search_path()
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
                                       ${ll_wine_dirs} --)
 endmacro()

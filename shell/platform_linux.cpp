@@ -1,3 +1,4 @@
+#include "shell/linux_locale.h"
 #include "shell/platform.h"
 
 #include <QCoreApplication>
@@ -5,7 +6,9 @@
 #include <QEvent>
 #include <QLocale>
 #include <QUrl>
+#include <clocale>
 #include <cwctype>
+#include <wctype.h>
 
 namespace {
 
@@ -28,19 +31,25 @@ private:
     std::function<void()> changed_;
 };
 
+std::wint_t LowerCase(std::wint_t c) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return utf8 != locale_t{} ? towlower_l(c, utf8) : std::towlower(c);
+}
+
 } // namespace
 
 RegionalSettings SystemRegionalSettings() {
-    return RegionalSettings::fromLocale(QLocale::system());
+    return RegionalSettingsOfLocale(QLocale::system());
 }
 
 std::unique_ptr<QObject> WatchRegionalSettings(std::function<void()> changed) {
     return std::make_unique<LocaleChangeWatch>(std::move(changed));
 }
 
-// The C library's towlower maps one character to one, by the tables of the user's locale (Qt
-// makes sure that locale is a UTF-8 one), which is as near as Linux comes to a system-wide
-// lower case. It works on whole code points, so a surrogate pair is lowered as one character.
+// The C library's towlower_l maps one character to one. Its tables are taken from C.UTF-8, which
+// glibc always has: the user's own locale may be missing or not a UTF-8 one, and a bare C locale
+// lowers ASCII only; Windows' table does not depend on the locale either. It works on whole code
+// points, so a surrogate pair is lowered as one character.
 QString SystemLowerCase(QStringView text) {
     QString lowered;
     lowered.reserve(text.size());
@@ -48,7 +57,7 @@ QString SystemLowerCase(QStringView text) {
         const bool pair =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        const auto lower = char32_t(std::towlower(std::wint_t(c)));
+        const auto lower = char32_t(LowerCase(std::wint_t(c)));
         // A lone surrogate stays as it is, and so does a character whose lower case would take
         // another number of UTF-16 units.
         const bool sameLength =

@@ -50,10 +50,10 @@ WindowsLocaleValues UserLocaleValues() {
     values.s1159 = LocaleValue(LOCALE_S1159);
     values.s2359 = LocaleValue(LOCALE_S2359);
     // Each set of names has consecutive constants, the days from Monday.
-    values.sAbbrevMonthName = LocaleValues<12>(LOCALE_SABBREVMONTHNAME1);
-    values.sMonthName = LocaleValues<12>(LOCALE_SMONTHNAME1);
-    values.sAbbrevDayName = LocaleValues<7>(LOCALE_SABBREVDAYNAME1);
-    values.sDayName = LocaleValues<7>(LOCALE_SDAYNAME1);
+    values.names.shortMonths = LocaleValues<12>(LOCALE_SABBREVMONTHNAME1);
+    values.names.longMonths = LocaleValues<12>(LOCALE_SMONTHNAME1);
+    values.names.shortDays = LocaleValues<7>(LOCALE_SABBREVDAYNAME1);
+    values.names.longDays = LocaleValues<7>(LOCALE_SDAYNAME1);
     return values;
 }
 

@@ -3,33 +3,24 @@
 #include "calc/number_format.h"
 
 #include <QChar>
-#include <QLocale>
 #include <QString>
 #include <array>
 
 class QDate;
 class QTime;
 
-// What a locale tells about itself, as raw texts, before the program's rules are applied. Kept
-// apart from QLocale so that the rules can be exercised with values no installed locale has (a
-// decimal separator of two characters, a locale without AM/PM texts).
-struct LocaleFacts {
-    QString decimalPoint;
-    QString shortDatePattern; // QLocale date-format syntax
-    QString shortTimePattern; // QLocale time-format syntax
-    QString amText;
-    QString pmText;
-    std::array<QString, 12> shortMonthNames;
-    std::array<QString, 12> longMonthNames;
-    std::array<QString, 7> shortDayNames; // Monday first, as QLocale counts
-    std::array<QString, 7> longDayNames;
-
-    static LocaleFacts of(const QLocale& locale);
+// The names a date pattern's ddd, dddd, MMM and MMMM write, from January and from Monday.
+struct CalendarNames {
+    std::array<QString, 12> shortMonths;
+    std::array<QString, 12> longMonths;
+    std::array<QString, 7> shortDays;
+    std::array<QString, 7> longDays;
 };
 
 // What a system states about its regional conventions, before the program's own rules (one
 // character or the default, a pattern or the default) are applied. Each system fills it its own
-// way: Linux from a locale's patterns (LocaleFacts), Windows from the values of the user's locale.
+// way: Linux from a locale's patterns (linux_locale.h), Windows from the values of the user's
+// locale (windows_locale.h).
 struct LocaleChoices {
     QString decimalSeparator;
     QString dateSeparator;
@@ -40,10 +31,7 @@ struct LocaleChoices {
     bool markerBeforeTime = false;
     QString amText;
     QString pmText;
-    std::array<QString, 12> shortMonthNames;
-    std::array<QString, 12> longMonthNames;
-    std::array<QString, 7> shortDayNames; // Monday first
-    std::array<QString, 7> longDayNames;
+    CalendarNames names;
 };
 
 // The regional settings record of the run: one instance, filled at start-up and again whenever
@@ -70,18 +58,11 @@ struct RegionalSettings {
     QString amText = QStringLiteral("am");
     QString pmText = QStringLiteral("pm");
 
-    std::array<QString, 12> shortMonthNames;
-    std::array<QString, 12> longMonthNames;
-    std::array<QString, 7> shortDayNames;
-    std::array<QString, 7> longDayNames;
+    CalendarNames names;
 
     // The program's rules, the same on every system: a separator of exactly one character is
     // taken, any other gives the default; an empty pattern or day-half text gives the default.
     static RegionalSettings fromChoices(const LocaleChoices& choices);
-    static RegionalSettings fromFacts(const LocaleFacts& facts);
-    static RegionalSettings fromLocale(const QLocale& locale) {
-        return fromFacts(LocaleFacts::of(locale));
-    }
 
     QString longTime(const QTime& time) const;
     QString shortDate(const QDate& date) const;

@@ -33,9 +33,6 @@ LocaleChoices ChoicesOfWindowsLocale(const WindowsLocaleValues& values) {
     choices.markerBeforeTime = values.iTimeMarkPosn == u"1";
     choices.amText = values.s1159;
     choices.pmText = values.s2359;
-    choices.shortMonthNames = values.sAbbrevMonthName;
-    choices.longMonthNames = values.sMonthName;
-    choices.shortDayNames = values.sAbbrevDayName;
-    choices.longDayNames = values.sDayName;
+    choices.names = values.names;
     return choices;
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <array>
 
 // The values Windows keeps for the user's locale, as GetLocaleInfoEx hands them over, each named
 // after the LOCALE_ constant it is read with. A value Windows does not give is empty. Kept apart
@@ -20,10 +19,9 @@ struct WindowsLocaleValues {
     QString iTimeMarkPosn; // "1": the AM/PM text before the time, "0": after it
     QString s1159;         // the AM text
     QString s2359;         // the PM text
-    std::array<QString, 12> sAbbrevMonthName;
-    std::array<QString, 12> sMonthName;
-    std::array<QString, 7> sAbbrevDayName; // Monday first, as Windows counts
-    std::array<QString, 7> sDayName;
+    // LOCALE_SABBREVMONTHNAME1 and on, LOCALE_SMONTHNAME1 and on, LOCALE_SABBREVDAYNAME1 and on,
+    // LOCALE_SDAYNAME1 and on: Windows counts the days from Monday too.
+    CalendarNames names;
 };
 
 // A Windows date picture in the record's pattern syntax. The two share the day, month and year

@@ -171,12 +171,12 @@ void LinkLabel::look(bool underline, const QColor& colour) {
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
     FittedLabel::mouseMoveEvent(event);
-    emit mouseMoved();
+    showHovered();
 }
 
 void LinkLabel::leaveEvent(QEvent* event) {
     FittedLabel::leaveEvent(event);
-    emit mouseLeft();
+    showVisited();
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -79,26 +79,21 @@ private:
 };
 
 // A link reading left to right, drawn in the window's font until the pointer first comes.
-// It looks hovered (bold, underlined, red) or visited (bold, maroon) as the window's pointer
-// handlers say, and hovered while it has the focus, so that the keyboard user sees which link a
-// key opens. Tab reaches it; a click, Return, Enter or Space, or a screen reader's press opens
-// it, and however that happened the window hears of it once, through opened().
+// It draws its own looks: hovered (bold, underlined, red) while the pointer moves over it or it
+// has the focus, so that the keyboard user sees which link a key opens, and visited (bold,
+// maroon) once the pointer has left. Tab reaches it; a click, Return, Enter or Space, or a screen
+// reader's press opens it, and however that happened the window hears of it once, through
+// opened(): what the link opens is the window's one concern.
 class LinkLabel final : public FittedLabel {
     Q_OBJECT
 
 public:
     LinkLabel(const QString& text, int left, int top, QWidget* parent);
 
-    void showHovered();
-    // Kept hovered while the link has the focus: the pointer passing by takes no focus mark away.
-    void showVisited();
-
     // Opens the link as a click does.
     void open();
 
 signals:
-    void mouseMoved();
-    void mouseLeft();
     void opened();
 
 protected:
@@ -110,8 +105,18 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void showHovered();
+    // Kept hovered while the link has the focus: the pointer passing by takes no focus mark away.
+    void showVisited();
     void look(bool underline, const QColor& colour);
 };
+
+// The control, given its design name as its object name, as Designer's generated code names each
+// control it makes: whatever walks a window's controls (the window tests do) knows each by it.
+template <typename Control> Control* Named(const char* name, Control* control) {
+    control->setObjectName(QLatin1StringView(name));
+    return control;
+}
 
 // A raised panel at a fixed place, the frame the windows group their controls in.
 QFrame* Panel(QWidget* parent, int x, int y, int w, int h);

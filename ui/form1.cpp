@@ -3,7 +3,6 @@
 #include "shell/platform.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/form2.h"
 #include "ui/interface_font.h"
 
 #include <QCloseEvent>
@@ -40,6 +39,7 @@ TForm1::TForm1(QWidget* owner)
     Form1 = this;
     ListOnTaskbar(this);
     InstallAccessibility();
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(u"مشخصات سازنده"));
     setAccessibleName(windowTitle());
     setFont(WindowFont(owner));
@@ -49,36 +49,42 @@ TForm1::TForm1(QWidget* owner)
 
     constexpr auto rtl = Qt::RightToLeft;
 
-    Panel4 = Panel(this, 8, 8, 501, 249);
-    Label3 = new FittedLabel(QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"), rtl, 490, 29, Panel4);
-    Label4 = new FittedLabel(
-        QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و طرح های "
-                       u"عمرانی انجام می دهد."),
-        rtl, 490, 51, Panel4);
+    Panel4 = Named("Panel4", Panel(this, 8, 8, 501, 249));
+    Label3 = Named("Label3", new FittedLabel(QStringLiteral(u"آزمایشگاه مکانیک خاک کیست؟"), rtl,
+                                             490, 29, Panel4));
+    Label4 = Named(
+        "Label4",
+        new FittedLabel(
+            QStringLiteral(u"آزمایشگاه مکانیک خاک سال هاست آزمایش های خاک را برای آموزش و طرح های "
+                           u"عمرانی انجام می دهد."),
+            rtl, 490, 51, Panel4));
     // The one label of fixed size: its line is drawn against the right edge and cut off at the
     // left if it is ever longer than the box.
-    Label5 = new QLabel(QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و "
-                                       u"حد روانی تا امروز با رسم دستی نمودار"),
-                        Panel4);
+    Label5 =
+        Named("Label5",
+              new QLabel(QStringLiteral(u"حد روانی، دانه بندی و تراکم از آزمون های روزانه آن است و "
+                                        u"حد روانی تا امروز با رسم دستی نمودار"),
+                         Panel4));
     SetReadingOrder(Label5, rtl);
     Label5->setGeometry(7, 73, 483, 13);
-    Label6 = new FittedLabel(QStringLiteral(u"روانی به دست می آمد."), rtl, 490, 96, Panel4);
-    Label7 = new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
-                                            u"خط روانی و حد روانی خاک را محاسبه می کند."),
-                             rtl, 490, 118, Panel4);
-    Label8 = new LinkLabel(commissionerAddress, 11, 146, Panel4);
+    Label6 = Named("Label6",
+                   new FittedLabel(QStringLiteral(u"روانی به دست می آمد."), rtl, 490, 96, Panel4));
+    Label7 =
+        Named("Label7",
+              new FittedLabel(QStringLiteral(u"این نرم افزار از نتیجه دو آزمایش، شیب و عرض از مبدا "
+                                             u"خط روانی و حد روانی خاک را محاسبه می کند."),
+                              rtl, 490, 118, Panel4));
+    Label8 = Named("Label8", new LinkLabel(commissionerAddress, 11, 146, Panel4));
 
-    Panel1 = Panel(Panel4, 7, 216, 487, 23);
-    Label1 = new LinkLabel(developerCaption, 4, 5, Panel1);
-    Label2 = new FittedLabel(
-        QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"), rtl, 481, 5,
-        Panel1);
+    Panel1 = Named("Panel1", Panel(Panel4, 7, 216, 487, 23));
+    Label1 = Named("Label1", new LinkLabel(developerCaption, 4, 5, Panel1));
+    Label2 =
+        Named("Label2",
+              new FittedLabel(
+                  QStringLiteral(u"طراحی: گروه نرم افزار مهندسی، به سفارش آزمایشگاه مکانیک خاک"),
+                  rtl, 481, 5, Panel1));
 
-    connect(Label8, &LinkLabel::mouseMoved, this, &TForm1::Label8MouseMove);
-    connect(Label8, &LinkLabel::mouseLeft, this, &TForm1::Label8MouseLeave);
     connect(Label8, &LinkLabel::opened, this, &TForm1::Label8Click);
-    connect(Label1, &LinkLabel::mouseMoved, this, &TForm1::Label1MouseMove);
-    connect(Label1, &LinkLabel::mouseLeft, this, &TForm1::Label1MouseLeave);
     connect(Label1, &LinkLabel::opened, this, &TForm1::Label1Click);
     // Named for the site each one opens; the caption alone, an address or a bare host name,
     // does not say whose site it is.
@@ -87,7 +93,7 @@ TForm1::TForm1(QWidget* owner)
     Label1->setAccessibleName(QStringLiteral(u"وب سایت گروه نرم افزار مهندسی"));
     Label1->setAccessibleDescription(developerAddress);
 
-    Button1 = new TButton(QStringLiteral(u"برگشت به محاسبه"), this);
+    Button1 = Named("Button1", new TButton(QStringLiteral(u"برگشت به محاسبه"), this));
     Button1->setGeometry(402, 263, 108, 25);
     Button1->setAccessibleDescription(
         QStringLiteral(u"این پنجره را می بندد و به پنجره محاسبه برمی گردد"));
@@ -108,24 +114,8 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::Label8MouseMove() {
-    Label8->showHovered();
-}
-
-void TForm1::Label8MouseLeave() {
-    Label8->showVisited();
-}
-
 void TForm1::Label8Click() {
     OpenWebAddress(commissionerAddress, this);
-}
-
-void TForm1::Label1MouseMove() {
-    Label1->showHovered();
-}
-
-void TForm1::Label1MouseLeave() {
-    Label1->showVisited();
 }
 
 void TForm1::Label1Click() {
@@ -134,9 +124,12 @@ void TForm1::Label1Click() {
 
 void TForm1::Button1Click() {
     hide();
-    // Shown again, the calculator gives the focus back to the control that last had it; its result
-    // fields recompute only when entered anew, not on such a return.
-    Form2->show();
+    // Back to the window that owns this one, the calculator. Shown again, it gives the focus back
+    // to the control that last had it; its result fields recompute only when entered anew, not on
+    // such a return.
+    if (QWidget* owner = parentWidget()) {
+        owner->show();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

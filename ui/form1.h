@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/windows.h"
-
 #include <QWidget>
 
 class FittedLabel;
@@ -19,7 +17,8 @@ class TButton;
 // as links it can press.
 //
 // It belongs to the calculator window: pass that window as the owner. The About window is then
-// destroyed with it and is a dialog transient for it, which keeps it off the taskbar.
+// destroyed with it, and its Back button returns to it. It is a window of its own, not a dialog,
+// listed on the taskbar while it is the one shown (see the constructor).
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -40,11 +39,8 @@ public:
     FittedLabel* Label2 = nullptr;
     TButton* Button1 = nullptr;
 
-    void Label8MouseMove();
-    void Label8MouseLeave();
+    // The links draw their own looks under the pointer (LinkLabel); the window opens their pages.
     void Label8Click();
-    void Label1MouseMove();
-    void Label1MouseLeave();
     void Label1Click();
     void Button1Click();
 
@@ -55,3 +51,6 @@ protected:
     // Each time the window comes up the focus starts on Button1, wherever it was left before.
     void showEvent(QShowEvent* event) override;
 };
+
+// The run's one About window, set by its constructor and cleared when it goes.
+extern TForm1* Form1;

@@ -75,6 +75,7 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
     : QWidget(parent), regional_(regional) {
     Form2 = this;
     InstallAccessibility();
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral(u"نرم افزار محاسبه حد روانی خاک"));
     setFont(FirstGuessFont());
     setBackgroundRole(QPalette::Button);
@@ -98,49 +99,54 @@ TForm2::TForm2(const RegionalSettings& regional, QWidget* parent)
 }
 
 void TForm2::CreateControls() {
-    Panel1 = Panel(this, 14, 13, 244, 127);
-    Label1 = Label(Panel1, 72, 6, QStringLiteral(u"آزمایش شماره 1"));
-    Label4 = Omega(Panel1, 199, 31);
-    Label5 = Label(Panel1, 203, 77, QStringLiteral("N"), 15);
-    Label9 = Label(Panel1, 214, 45, QStringLiteral("1"));
-    Label13 = Label(Panel1, 214, 87, QStringLiteral("1"));
-    Edit1 = Edit(Panel1, 15, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش اول را وارد کنید"),
-                 Qt::RightToLeft);
-    Edit2 = Edit(Panel1, 15, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش اول را وارد کنید"),
-                 Qt::RightToLeft);
+    Panel1 = Named("Panel1", Panel(this, 14, 13, 244, 127));
+    Label1 = Named("Label1", Label(Panel1, 72, 6, QStringLiteral(u"آزمایش شماره 1")));
+    Label4 = Named("Label4", Omega(Panel1, 199, 31));
+    Label5 = Named("Label5", Label(Panel1, 203, 77, QStringLiteral("N"), 15));
+    Label9 = Named("Label9", Label(Panel1, 214, 45, QStringLiteral("1")));
+    Label13 = Named("Label13", Label(Panel1, 214, 87, QStringLiteral("1")));
+    Edit1 = Named("Edit1",
+                  Edit(Panel1, 15, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش اول را وارد کنید"),
+                       Qt::RightToLeft));
+    Edit2 = Named("Edit2",
+                  Edit(Panel1, 15, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش اول را وارد کنید"),
+                       Qt::RightToLeft));
 
-    Panel2 = Panel(this, 274, 13, 241, 127);
-    Label2 = Label(Panel2, 80, 8, QStringLiteral(u"آزمایش شماره 2"));
-    Label6 = Omega(Panel2, 200, 31);
-    Label7 = Label(Panel2, 205, 77, QStringLiteral("N"), 15);
-    Label8 = Label(Panel2, 218, 45, QStringLiteral("2"));
-    Label14 = Label(Panel2, 218, 87, QStringLiteral("2"));
-    Edit3 = Edit(Panel2, 16, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش دوم را وارد کنید"));
-    Edit4 = Edit(Panel2, 16, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش دوم را وارد کنید"));
+    Panel2 = Named("Panel2", Panel(this, 274, 13, 241, 127));
+    Label2 = Named("Label2", Label(Panel2, 80, 8, QStringLiteral(u"آزمایش شماره 2")));
+    Label6 = Named("Label6", Omega(Panel2, 200, 31));
+    Label7 = Named("Label7", Label(Panel2, 205, 77, QStringLiteral("N"), 15));
+    Label8 = Named("Label8", Label(Panel2, 218, 45, QStringLiteral("2")));
+    Label14 = Named("Label14", Label(Panel2, 218, 87, QStringLiteral("2")));
+    Edit3 = Named("Edit3",
+                  Edit(Panel2, 16, 38, 169, QStringLiteral(u"درصد رطوبت آزمایش دوم را وارد کنید")));
+    Edit4 = Named("Edit4",
+                  Edit(Panel2, 16, 78, 169, QStringLiteral(u"تعداد ضربه آزمایش دوم را وارد کنید")));
 
-    Panel3 = Panel(this, 14, 152, 501, 145);
+    Panel3 = Named("Panel3", Panel(this, 14, 152, 501, 145));
     // Right to left: it keeps its right edge, 444.
-    Label3 = new FittedLabel(QStringLiteral(u"ضریب زاویه (شیب خط)  =  "), Qt::RightToLeft, 444, 25,
-                             Panel3);
-    Label10 = Label(Panel3, 299, 58, QStringLiteral("c"), 19);
-    Label11 = Label(Panel3, 300, 18, QStringLiteral("I"), 16);
-    Label12 = Label(Panel3, 309, 26, QStringLiteral("f"));
-    Label15 = Omega(Panel3, 296, 97);
-    Label16 = Label(Panel3, 315, 111, QStringLiteral("L"));
-    Label17 = Label(Panel3, 380, 106, QStringLiteral(u"حد روانی خاک"));
-    Label18 = Label(Panel3, 388, 65, QStringLiteral(u"عرض از مبدا"));
-    Edit5 = Edit(Panel3, 19, 18, 225, QString());
-    Edit6 = Edit(Panel3, 19, 63, 225, QString());
-    Edit7 = Edit(Panel3, 19, 103, 225, QString());
+    Label3 = Named("Label3", new FittedLabel(QStringLiteral(u"ضریب زاویه (شیب خط)  =  "),
+                                             Qt::RightToLeft, 444, 25, Panel3));
+    Label10 = Named("Label10", Label(Panel3, 299, 58, QStringLiteral("c"), 19));
+    Label11 = Named("Label11", Label(Panel3, 300, 18, QStringLiteral("I"), 16));
+    Label12 = Named("Label12", Label(Panel3, 309, 26, QStringLiteral("f")));
+    Label15 = Named("Label15", Omega(Panel3, 296, 97));
+    Label16 = Named("Label16", Label(Panel3, 315, 111, QStringLiteral("L")));
+    Label17 = Named("Label17", Label(Panel3, 380, 106, QStringLiteral(u"حد روانی خاک")));
+    Label18 = Named("Label18", Label(Panel3, 388, 65, QStringLiteral(u"عرض از مبدا")));
+    Edit5 = Named("Edit5", Edit(Panel3, 19, 18, 225, QString()));
+    Edit6 = Named("Edit6", Edit(Panel3, 19, 63, 225, QString()));
+    Edit7 = Named("Edit7", Edit(Panel3, 19, 103, 225, QString()));
 
-    Panel4 = Panel(this, 14, 314, 501, 41);
-    Button1 = Button(Panel4, 6, QStringLiteral(u"خروج از برنامه"));
-    Button4 = Button(Panel4, 387, QStringLiteral(u"پاک کردن داده ها"));
-    Button2 = Button(Panel4, 199, QStringLiteral(u"درباره ما"));
+    Panel4 = Named("Panel4", Panel(this, 14, 314, 501, 41));
+    Button1 = Named("Button1", Button(Panel4, 6, QStringLiteral(u"خروج از برنامه")));
+    Button4 = Named("Button4", Button(Panel4, 387, QStringLiteral(u"پاک کردن داده ها")));
+    Button2 = Named("Button2", Button(Panel4, 199, QStringLiteral(u"درباره ما")));
 
-    QFrame* stamp = Panel(this, 373, 297, 142, 17);
-    Labeltime = Label(stamp, 7, 1, QStringLiteral("Labeltime"));
-    Labelhistory = Label(stamp, 80, 1, QStringLiteral("Labelhistory"));
+    // The design leaves the stamp's panel unnamed; the tests know it by what it holds.
+    QFrame* stamp = Named("stamp", Panel(this, 373, 297, 142, 17));
+    Labeltime = Named("Labeltime", Label(stamp, 7, 1, QStringLiteral("Labeltime")));
+    Labelhistory = Named("Labelhistory", Label(stamp, 80, 1, QStringLiteral("Labelhistory")));
 }
 
 // A field is named by the symbol drawn beside it and what that symbol stands for, so that the

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/windows.h"
-
 #include <QWidget>
 
 class FittedLabel;
@@ -77,3 +75,6 @@ private:
 
     const RegionalSettings& regional_;
 };
+
+// The run's one calculator window, set by its constructor and cleared when it goes.
+extern TForm2* Form2;

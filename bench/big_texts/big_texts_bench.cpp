@@ -9,10 +9,11 @@
 
 #include "calc/arithmetic_environment.h"
 #include "shell/application.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "ui/controls.h"
+#include "ui/create_windows.h"
 #include "ui/form2.h"
-#include "ui/windows.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -146,7 +147,7 @@ int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int maxExponent = argc > 1 ? std::atoi(argv[1]) : 7;
     calc::SetArithmeticEnvironment();
-    RegionalSettings regional = RegionalSettings::fromLocale(QLocale::system());
+    RegionalSettings regional = RegionalSettingsOfLocale(QLocale::system());
     Application application(regional);
     CreateWindows(application);
     TForm2* form = Form2;

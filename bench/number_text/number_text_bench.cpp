@@ -4,6 +4,7 @@
 // the time of strtold, WriteNumber no more than snprintf("%.15Lg"). Nothing here passes or
 // fails.
 
+#include "bench/ratios.h"
 #include "calc/arithmetic_environment.h"
 #include "calc/extended.h"
 #include "calc/failures.h"
@@ -16,9 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -240,45 +239,6 @@ struct Pair {
     std::string note;
 };
 
-// Prints the usual table and keeps each run's time, so that the ratios can be printed once
-// everything has run.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) {
-                continue;
-            }
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) {
-                const double seconds =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                auto& slot = seconds_[run.run_name.str()];
-                if (median || !slot.second) {
-                    slot = {seconds, median};
-                } else {
-                    slot.first = seconds; // the last repetition, until a median arrives
-                }
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    bool Find(const std::string& name, double& seconds) const {
-        const auto it = seconds_.find(name);
-        if (it == seconds_.end()) {
-            return false;
-        }
-        seconds = it->second.first;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::pair<double, bool>> seconds_;
-};
-
 std::string Duration(double seconds) {
     char buffer[32];
     if (seconds < 1e-6) {
@@ -291,16 +251,16 @@ std::string Duration(double seconds) {
     return buffer;
 }
 
-void PrintSummary(const CollectingReporter& reporter, const std::vector<Pair>& pairs) {
+void PrintSummary(const bench::CollectingReporter& reporter, const std::vector<Pair>& pairs) {
     std::printf("\nRatios, each to its peer in this run (time of ours / time of the peer; below 1 "
                 "is faster)\n");
     int measured[2] = {0, 0};
     int met[2] = {0, 0};
     double logSum[2] = {0, 0};
     for (const Pair& p : pairs) {
-        double ours = 0;
-        double peer = 0;
-        if (!reporter.Find(p.ours, ours) || !reporter.Find(p.peer, peer) || peer <= 0) {
+        const double ours = reporter.Seconds(p.ours);
+        const double peer = reporter.Seconds(p.peer);
+        if (ours <= 0 || peer <= 0) {
             continue;
         }
         const double ratio = ours / peer;
@@ -387,15 +347,7 @@ int main(int argc, char** argv) {
     pairs.push_back({"WriteNumber/snprintf values in turn", "WriteNumber/values in turn",
                      "snprintf/values in turn", false, 0, ""});
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CollectingReporter reporter(isatty(STDOUT_FILENO) != 0
-                                    ? benchmark::ConsoleReporter::OO_ColorTabular
-                                    : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter, pairs);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAndPrintRatios(
+        argc, argv,
+        [&pairs](const bench::CollectingReporter& reporter) { PrintSummary(reporter, pairs); });
 }

@@ -3,6 +3,7 @@
 // calculation of the worked example through the side interface both providers share
 // (tests/support/provider_side.h). Figures only; nothing here passes or fails.
 
+#include "bench/ratios.h"
 #include "calc/mpfr_extended.h"
 #include "calc/x87_extended.h"
 #include "tests/support/provider_side.h"
@@ -10,9 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -80,30 +79,6 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-// Prints the usual table and keeps each run's time for the ratios at the end.
-class CollectingReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.iterations != 0) {
-                seconds_[run.run_name.str()] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Seconds(const std::string& name) const {
-        const auto it = seconds_.find(name);
-        return it == seconds_.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,15 +106,6 @@ int main(int argc, char** argv) {
                                          });
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CollectingReporter reporter(isatty(STDOUT_FILENO) != 0
-                                    ? benchmark::ConsoleReporter::OO_ColorTabular
-                                    : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nMPFR provider / x87, time of each in this run\n");
     std::vector<std::string> names;
     for (const auto& step : x87Steps) {
         names.push_back(step.first);
@@ -147,14 +113,16 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) {
         names.push_back(c.name);
     }
-    for (const std::string& name : names) {
-        const double x87 = reporter.Seconds("x87/" + name);
-        const double mpfr = reporter.Seconds("mpfr/" + name);
-        if (x87 > 0 && mpfr > 0) {
-            std::printf("%s: %.1f\u00d7 (%.1f ns vs %.1f ns)\n", name.c_str(), mpfr / x87,
-                        mpfr * 1e9, x87 * 1e9);
-        }
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAndPrintRatios(
+        argc, argv, [&names](const bench::CollectingReporter& reporter) {
+            std::printf("\nMPFR provider / x87, time of each in this run\n");
+            for (const std::string& name : names) {
+                const double x87 = reporter.Seconds("x87/" + name);
+                const double mpfr = reporter.Seconds("mpfr/" + name);
+                if (x87 > 0 && mpfr > 0) {
+                    std::printf("%s: %.1f\u00d7 (%.1f ns vs %.1f ns)\n", name.c_str(), mpfr / x87,
+                                mpfr * 1e9, x87 * 1e9);
+                }
+            }
+        });
 }

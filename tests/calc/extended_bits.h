@@ -10,6 +10,9 @@
 
 namespace calc_test {
 
+// The largest extended value, written so that a wider long double holds it exactly.
+constexpr long double kLargest = 0xFFFFFFFFFFFFFFFFp+16320L;
+
 // Bit-exact view of an extended value, so a failing comparison prints the significand and
 // exponent instead of a rounded decimal.
 struct Bits {

@@ -14,9 +14,7 @@ using calc::Extended;
 using calc::NumberFormat;
 using calc::ReadNumber;
 using calc_test::Bits;
-
-// The largest extended value, written so that a wider long double holds it exactly.
-constexpr long double kLargest = 0xFFFFFFFFFFFFFFFFp+16320L;
+using calc_test::kLargest;
 
 struct Accepted {
     const char* name;

@@ -15,10 +15,8 @@ namespace {
 using calc::Extended;
 using calc::NumberFormat;
 using calc::WriteNumber;
+using calc_test::kLargest;
 using calc_test::ReferenceText;
-
-// The largest extended value, written so that a wider long double holds it exactly.
-constexpr long double kLargest = 0xFFFFFFFFFFFFFFFFp+16320L;
 
 struct Written {
     const char* name;

@@ -17,7 +17,7 @@ root=$work/root
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/fresh_root.sh"
 # shellcheck source-path=SCRIPTDIR/../support
-source "$(dirname "$0")/../support/ready_line.sh"
+source "$(dirname "$0")/../support/private_desktop.sh"
 trap fresh_cleanup EXIT
 fresh_mirror
 
@@ -60,10 +60,11 @@ started_on offscreen QT_QPA_PLATFORM=offscreen
 launcher=$root/usr/share/applications/org.example.LiquidLimit.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$launcher")
 [ -n "$wm_class" ] || fail "the launcher names no window class"
-# Xvfb picks a free display and writes its number, then a newline, once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-servers+=($!)
-display=:$(ready_line "$work/display" "${servers[-1]}" Xvfb "$work/xvfb.log")
+# The private desktop's X server, on a display it picks, ended with the other servers.
+desktop_start_display "$work"
+servers+=("${DESKTOP_PIDS[@]}")
+display=$DISPLAY
+unset DISPLAY
 in_root env DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/liquidlimit >"$work/run-x11.log" 2>&1 &
 program=$!
 classes=

@@ -5,7 +5,7 @@ from outside the process. The test passes when each such change lands in the fie
 would leave it (read back through AT-SPI's Text interface), digits of the Persian keyboard among
 it, and no field's enter handler runs.
 
-It runs on a display and buses of its own (see orca_walk.py), with no screen reader: a program
+It runs on a display and buses of its own (tests/support/desktop_session.py), with no screen reader: a program
 that edits the fields does not need one.
 
 Usage: editable_text.py PROGRAM
@@ -16,89 +16,22 @@ import shutil
 import signal
 import sys
 import tempfile
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import orca_walk  # noqa: E402  (the private desktop is the screen-reader test's)
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import desktop_session  # noqa: E402  (the private desktop the Python tests share)
+import orca_walk  # noqa: E402  (the names the walk hears are the names this test looks for)
 
 TIMEOUT = 30.0
 CALCULATOR_TITLE = orca_walk.CALCULATOR_TITLE
 FIELD_NAMES = orca_walk.FIELD_NAMES
 
 
-def ended(session):
-    """What went wrong when a process of the private desktop has ended, or None: they all run
-    until the test ends them, and what one of them was to bring can then never come."""
-    for process in session.groups:
-        status = process.poll()
-        if status is None:
-            continue
-        name = os.path.basename(process.args[0])
-        try:
-            with open(os.path.join(session.root, name + ".log"), encoding="utf-8",
-                      errors="replace") as log:
-                last = [line.strip() for line in log if line.strip() not in ("", "(EE)")][-3:]
-        except FileNotFoundError:
-            last = []
-        return "%s ended with status %d (%s)" % (name, status, " / ".join(last) or "no output")
-    return None
-
-
-def wait_for(session, find, what):
-    """What `find` gives once it gives something: polled until then, for as long as the session's
-    processes all run, and at most TIMEOUT."""
-    end = time.monotonic() + TIMEOUT
-    while True:
-        found = find()
-        if found is not None:
-            return found
-        cause = ended(session)
-        if cause is not None:
-            raise RuntimeError(cause + ", before " + what)
-        if time.monotonic() >= end:
-            raise RuntimeError("gave up waiting for " + what)
-        time.sleep(0.1)
-
-
-def call(address, destination, path, interface, method, arguments, reply):
-    """One call on the bus at `address`. It never starts a service that is not running: asked too
-    early, the session bus would start a second accessibility bus of its own, and the program and
-    this test could end up on different ones."""
-    from gi.repository import Gio, GLib  # pylint: disable=import-outside-toplevel
-
-    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
-    try:
-        return bus.call_sync(destination, path, interface, method, arguments,
-                             GLib.VariantType(reply), Gio.DBusCallFlags.NO_AUTO_START, -1,
-                             None).unpack()
-    finally:
-        bus.close_sync(None)
-
-
-def owned(address, name):
-    from gi.repository import GLib  # pylint: disable=import-outside-toplevel
-
-    return call(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                "NameHasOwner", GLib.Variant("(s)", (name,)), "(b)")[0]
-
-
-def accessibility_bus(env):
-    """The accessibility bus's address, once its launcher is on the session bus and has the bus
-    running, or None."""
-    session_bus = env["DBUS_SESSION_BUS_ADDRESS"]
-    if not owned(session_bus, "org.a11y.Bus"):
-        return None
-    address = call(session_bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                   None, "(s)")[0]
-    return address or None
-
-
 def registry_up(address):
     """Whether the registry runs on the accessibility bus: the first program that joins the bus
     starts it, and an AT-SPI client loaded before it runs never learns of the programs."""
-    return True if owned(address, "org.a11y.atspi.Registry") else None
+    return True if desktop_session.owned(address, "org.a11y.atspi.Registry") else None
 
 
 def descendants(node):
@@ -125,7 +58,7 @@ def check(pyatspi, session, program_pid):
                     return window
         return None
 
-    window = wait_for(session, calculator, "the calculator on the accessibility bus")
+    window = session.wait_for(calculator, "the calculator on the accessibility bus", TIMEOUT)
     fields = {}
     for node in descendants(window):
         for control, name in FIELD_NAMES.items():
@@ -186,23 +119,22 @@ def main():
         print(__doc__)
         return 2
     program = os.path.abspath(sys.argv[1])
-    missing = [t for t in ("Xvfb", "dbus-daemon", "openbox") if shutil.which(t) is None]
-    if missing or not os.path.exists(orca_walk.BUS_LAUNCHER):
-        print("not installed: " + " ".join(missing or [orca_walk.BUS_LAUNCHER]))
+    missing = desktop_session.missing_tools()
+    if missing:
+        print("not installed: " + " ".join(missing))
         return 1
 
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, lambda *_: sys.exit(1))
 
     root = tempfile.mkdtemp(prefix="editable-text-")
-    session = orca_walk.Session(root)
+    session = desktop_session.Session(root)
     try:
         session.display()
         session.session_bus()
-        session.accessibility_bus()
         # The program and this test find the accessibility bus through its launcher: both come
         # once it is there.
-        bus = wait_for(session, lambda: accessibility_bus(session.env), "the accessibility bus")
+        bus = session.accessibility_bus()
         session.window_manager()
         # This process is the assistive technology: its AT-SPI library finds the accessibility
         # bus through the display and the session bus it is given before it is loaded.
@@ -211,7 +143,7 @@ def main():
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LC_ALL="fa_IR.UTF-8")
         calculator = session.start([program], env=env)
-        wait_for(session, lambda: registry_up(bus), "the accessibility registry")
+        session.wait_for(lambda: registry_up(bus), "the accessibility registry", TIMEOUT)
         import pyatspi  # pylint: disable=import-outside-toplevel
         failures = check(pyatspi, session, calculator.pid)
     except RuntimeError as error:

@@ -3,16 +3,15 @@
 walk through the worked example, the buttons, the About window and back. The test passes when
 Orca has said every field's name, every result whole, and every button and link with its name.
 
-Everything runs on a display, buses and a home of the test's own: Xvfb, a D-Bus session bus, the
-accessibility bus with its registry, speech-dispatcher speaking through espeak-ng into libao's
-null driver, a small window manager, and Orca. They are ended by their process groups when the
-test ends, however it ends.
+Everything runs on a display, buses and a home of the test's own (tests/support/desktop_session.py):
+Xvfb, a D-Bus session bus, the accessibility bus with its registry, speech-dispatcher speaking
+through espeak-ng into libao's null driver, a small window manager, and Orca. They are ended by
+their process groups when the test ends, however it ends.
 
 Usage: orca_walk.py PROGRAM [--transcript FILE]
 """
 
 import argparse
-import ctypes
 import os
 import re
 import shutil
@@ -21,6 +20,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import desktop_session  # noqa: E402  (the private desktop the Python tests share)
 
 SKIPPED = 77  # what CTest is told to read as a skipped test
 
@@ -124,99 +126,13 @@ def spoken_once_after_name(title, said, field, value):
     return []
 
 
-REQUIRED_TOOLS = ["Xvfb", "dbus-daemon", "xdotool", "orca", "speech-dispatcher", "openbox"]
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+REQUIRED_TOOLS = ["xdotool", "orca", "speech-dispatcher"]  # beside the desktop's own
 # Orca writes the utterance quoted, then the voice it used: 'text'{...}, 'text' {...}, 'text'[{...}].
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\[?\{|$)")
 
 
-def die_with_parent():
-    # A test killed outright (CTest's own timeout) runs no clean-up; its direct children at least
-    # go with it.
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-
-
-class Session:
-    """The private desktop: every process it starts leads a process group of its own."""
-
-    def __init__(self, root):
-        self.root = root
-        self.groups = []
-        home = os.path.join(root, "home")
-        runtime = os.path.join(root, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        self.env = {
-            # Debian's programs, not whatever else the caller's PATH finds first.
-            "PATH": "/usr/sbin:/usr/bin:/sbin:/bin",
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
-            "XDG_RUNTIME_DIR": runtime,
-            "TMPDIR": root,
-            "LANG": "C.UTF-8",
-            # Orca and its toolkit keep their settings in memory, never in the user's dconf.
-            "GSETTINGS_BACKEND": "memory",
-        }
-        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
-            if name in os.environ:
-                self.env[name] = os.environ[name]
-
-    def start(self, command, env=None, **options):
-        log = open(os.path.join(self.root, os.path.basename(command[0]) + ".log"), "ab")
-        process = subprocess.Popen(command, env=env or self.env, start_new_session=True,
-                                   preexec_fn=die_with_parent, stdin=subprocess.DEVNULL,
-                                   stdout=options.pop("stdout", log), stderr=log, **options)
-        self.groups.append(process)
-        return process
-
-    def end(self):
-        for process in reversed(self.groups):
-            for sig in (signal.SIGTERM, signal.SIGKILL):
-                try:
-                    os.killpg(process.pid, sig)
-                except ProcessLookupError:
-                    break
-                try:
-                    process.wait(timeout=5)
-                    # The leader is gone; what it started in its group may not be.
-                    os.killpg(process.pid, signal.SIGKILL)
-                except (subprocess.TimeoutExpired, ProcessLookupError):
-                    pass
-        self.groups.clear()
-
-    def display(self):
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
-        os.close(write)
-        # Xvfb writes the number and the newline separately, and stops if the pipe is closed in
-        # between: read up to the newline.
-        answer = b""
-        while not answer.endswith(b"\n"):
-            chunk = os.read(read, 64)
-            if not chunk:
-                break
-            answer += chunk
-        os.close(read)
-        number = answer.decode().strip()
-        if not answer.endswith(b"\n") or not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
-
-    def session_bus(self):
-        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                         stdout=subprocess.PIPE)
-        address = bus.stdout.readline().decode().strip()
-        if not address:
-            raise RuntimeError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
-    def accessibility_bus(self):
-        # The launcher starts the accessibility bus and, on it, the registry, both in its group.
-        self.start([BUS_LAUNCHER, "--launch-immediately"])
+class Session(desktop_session.Session):
+    """The private desktop (tests/support/desktop_session.py), with speech and Orca on it."""
 
     def speech(self):
         config = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
@@ -231,12 +147,7 @@ class Session:
         # In the foreground (-s), so that it stays in its group; no idle timeout.
         self.start(["speech-dispatcher", "-s", "-t", "0", "-C", config,
                     "-c", "unix_socket", "-S", socket])
-        wait_for(lambda: os.path.exists(socket), START_TIMEOUT, "speech-dispatcher's socket")
-
-    def window_manager(self):
-        # Without one nothing gives the keyboard to a window as it comes up: the About window
-        # would open without the focus, and no window would be announced as active.
-        self.start(["openbox", "--sm-disable"])
+        self.wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
 
     def screen_reader(self, log):
         prefs = os.path.join(self.root, "orca")
@@ -248,15 +159,6 @@ class Session:
                     "if debug.debugFile:\n"
                     "    debug.debugFile.reconfigure(line_buffering=True)\n")
         self.start(["orca", "-u", prefs, "--debug-file", log, "-e", "speech", "-d", "braille"])
-
-
-def wait_for(condition, timeout, what):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if condition():
-            return
-        time.sleep(0.1)
-    raise RuntimeError("gave up waiting for " + what)
 
 
 def xdotool(env, *arguments, check=True):
@@ -357,9 +259,9 @@ def main():
     parser.add_argument("--transcript", help="also write what Orca said, step by step, here")
     args = parser.parse_args()
 
-    missing_tools = [t for t in REQUIRED_TOOLS if shutil.which(t) is None]
-    if missing_tools or not os.path.exists(BUS_LAUNCHER):
-        print("not installed: " + " ".join(missing_tools or [BUS_LAUNCHER]))
+    missing = desktop_session.missing_tools(REQUIRED_TOOLS)
+    if missing:
+        print("not installed: " + " ".join(missing))
         return 1
     if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                       stdout=subprocess.DEVNULL, check=False).returncode == 0:
@@ -383,8 +285,7 @@ def main():
         session.window_manager()
         session.screen_reader(log)
         listener = Listener(log)
-        wait_for(lambda: listener.log_has("ORCA: Startup complete"), START_TIMEOUT,
-                 "Orca to start")
+        session.wait_for(lambda: listener.log_has("ORCA: Startup complete"), "Orca to start")
         steps, failures = walk(session, os.path.abspath(args.program), listener)
     finally:
         session.end()

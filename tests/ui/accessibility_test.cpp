@@ -2,6 +2,7 @@
 // names, the values it exposes and announces, the links as links, and every action from the keys.
 
 #include "data_row.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -141,7 +142,7 @@ class TestAccessibility : public WindowTest {
 private slots:
     void initTestCase() {
         // "." as the decimal separator, whatever the machine's locale.
-        TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+        TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(QStringLiteral("en_US")));
     }
 
     void init() {

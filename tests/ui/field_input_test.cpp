@@ -6,6 +6,7 @@
 #include "calc/failures.h"
 #include "calc/flow_curve.h"
 #include "data_row.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -76,7 +77,7 @@ private:
     // The run's record filled from `locale`, as after the system announced it: the calculator
     // reads the record at every key and every calculation.
     static void UseLocale(const QString& locale) {
-        TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(locale));
+        TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(locale));
     }
 };
 

@@ -2,6 +2,7 @@
 // looks, its links, and the way there from the calculator and back.
 
 #include "data_row.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -81,7 +82,7 @@ class TestForm1 : public WindowTest {
 private slots:
     void initTestCase() {
         // "." as the decimal separator, whatever the machine's locale.
-        TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+        TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(QStringLiteral("en_US")));
     }
 
     void window() {

@@ -4,6 +4,7 @@
 #include "data_row.h"
 #include "ink.h"
 #include "shell/application.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "shell_test_main.h"
 #include "ui/controls.h"
@@ -51,6 +52,7 @@ private slots:
     void window();
     void controls_data();
     void controls();
+    void everyControlIsKnownByItsDesignName();
     void readingOrder_data();
     void readingOrder();
     void noFieldLimitsItsLength();
@@ -80,12 +82,12 @@ private:
 
 void TestForm2::initTestCase() {
     runStart_ = QDateTime::currentDateTime();
-    TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+    TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(QStringLiteral("en_US")));
 }
 
 void TestForm2::cleanup() {
     WindowTest::cleanup();
-    TestRegionalSettings() = RegionalSettings::fromLocale(QLocale(QStringLiteral("en_US")));
+    TestRegionalSettings() = RegionalSettingsOfLocale(QLocale(QStringLiteral("en_US")));
 }
 
 void TestForm2::window() {
@@ -186,6 +188,22 @@ void TestForm2::controls() {
     for (const char32_t c : text.toUcs4()) {
         QVERIFY2(face.inFontUcs4(c), qPrintable(QString::number(c, 16)));
     }
+}
+
+// The kit finds the controls by walking the windows, so a control added to a form is checked by
+// every test that walks them (the fit of every caption among them) as soon as it is named; one
+// that is not named stands out here.
+void TestForm2::everyControlIsKnownByItsDesignName() {
+    for (const auto& [name, control] : Controls()) {
+        QVERIFY2(!name.contains(u'?'), qPrintable(name + QStringLiteral(" has no design name")));
+    }
+    auto* added = Named(
+        "Label99", new FittedLabel(QStringLiteral("added"), Qt::LeftToRight, 1, 1, Form2->Panel1));
+    QCOMPARE(Control(QStringLiteral("Form2.Label99")), added);
+    QCOMPARE(NameOf(added), QStringLiteral("Form2.Label99"));
+    auto* unnamed = new QLabel(Form1->Panel1);
+    const QString shown = NameOf(unnamed);
+    QVERIFY2(shown.startsWith(QStringLiteral("Form1.?QLabel@")), qPrintable(shown));
 }
 
 void TestForm2::readingOrder_data() {

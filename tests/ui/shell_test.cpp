@@ -7,6 +7,7 @@
 #include "shell/application.h"
 #include "shell/application_title.h"
 #include "shell/error_box.h"
+#include "shell/linux_locale.h"
 #include "shell/regional_settings.h"
 #include "shell/windows_locale.h"
 #include "shell_test_main.h"
@@ -98,10 +99,10 @@ private slots:
 
     void regionalFromLocale_data();
     void regionalFromLocale();
+    void linuxLocaleReading_data();
+    void linuxLocaleReading();
     void regionalFallbacks_data();
     void regionalFallbacks();
-    void regionalFromChoices_data();
-    void regionalFromChoices();
     void regionalFromWindowsValues_data();
     void regionalFromWindowsValues();
 
@@ -392,7 +393,7 @@ void TestShell::regionalFromLocale_data() {
 
 void TestShell::regionalFromLocale() {
     QFETCH(QString, locale);
-    const RegionalSettings settings = RegionalSettings::fromLocale(QLocale(locale));
+    const RegionalSettings settings = RegionalSettingsOfLocale(QLocale(locale));
     QTEST(QChar(settings.number.decimalSeparator), "decimal");
     QTEST(settings.dateSeparator, "dateSeparator");
     QTEST(settings.timeSeparator, "timeSeparator");
@@ -404,51 +405,43 @@ void TestShell::regionalFromLocale() {
     QTEST(settings.pmText, "pm");
 }
 
-// Values no installed locale has, to show what the record falls back to.
-void TestShell::regionalFallbacks_data() {
-    QTest::addColumn<QString>("decimalPoint");
+// What a Linux locale's patterns state, read as they stand, before any rule: values no installed
+// locale has, to show what the reading makes of them.
+void TestShell::linuxLocaleReading_data() {
     QTest::addColumn<QString>("datePattern");
     QTest::addColumn<QString>("timePattern");
-    QTest::addColumn<QString>("am");
-    QTest::addColumn<QChar>("decimal");
-    QTest::addColumn<QChar>("dateSeparator");
-    QTest::addColumn<QChar>("timeSeparator");
-    QTest::addColumn<QString>("shortDate");
-    QTest::addColumn<QString>("amText");
-    Row("two-character decimal separator", u"\u066B\u066B"_qs, "dd.MM.yy", "HH:mm", "AM",
-        QChar(u'.'), QChar(u'.'), QChar(u':'), "dd.MM.yy", "AM");
-    Row("empty decimal separator", "", "dd.MM.yy", "HH:mm", "AM", QChar(u'.'), QChar(u'.'),
-        QChar(u':'), "dd.MM.yy", "AM");
-    Row("no date pattern", ",", "", "HH:mm", "AM", QChar(u','), QChar(u'/'), QChar(u':'), "M/d/yy",
-        "AM");
-    Row("two-character time separator", ".", "d/M/yy", "HH' h 'mm", "AM", QChar(u'.'), QChar(u'/'),
-        QChar(u':'), "d/M/yy", "AM");
-    Row("quoted time separator", ".", "d/M/yy", "HH'h'mm", "AM", QChar(u'.'), QChar(u'/'),
-        QChar(u'h'), "d/M/yy", "AM");
-    Row("no AM text", ".", "d/M/yy", "h:mm AP", "", QChar(u'.'), QChar(u'/'), QChar(u':'), "d/M/yy",
-        "am");
+    QTest::addColumn<QString>("dateSeparator");
+    QTest::addColumn<QString>("timeSeparator");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<bool>("markerFirst");
+    Row("between the first two fields", "dd.MM.yy", "HH:mm", ".", ":", true, false, false);
+    Row("two characters between them", "yy. M. d.", "a h:mm", ". ", ":", false, true, true);
+    Row("no date pattern: the default's", "", "HH:mm", "/", ":", true, false, false);
+    Row("two-character time separator", "d/M/yy", "HH' h 'mm", "/", " h ", true, false, false);
+    Row("quoted time separator", "d/M/yy", "HH'h'mm", "/", "h", true, false, false);
+    Row("marker after the time", "d/M/yy", "h:mm AP", "/", ":", false, true, false);
+    Row("no hour: no time separator", "d/M/yy", "mm:ss", "/", "", false, false, false);
 }
 
-void TestShell::regionalFallbacks() {
-    LocaleFacts facts = LocaleFacts::of(QLocale::c());
-    QFETCH(QString, decimalPoint);
+void TestShell::linuxLocaleReading() {
+    LinuxLocaleValues values;
     QFETCH(QString, datePattern);
     QFETCH(QString, timePattern);
-    QFETCH(QString, am);
-    facts.decimalPoint = decimalPoint;
-    facts.shortDatePattern = datePattern;
-    facts.shortTimePattern = timePattern;
-    facts.amText = am;
-    const RegionalSettings settings = RegionalSettings::fromFacts(facts);
-    QTEST(QChar(settings.number.decimalSeparator), "decimal");
-    QTEST(settings.dateSeparator, "dateSeparator");
-    QTEST(settings.timeSeparator, "timeSeparator");
-    QTEST(settings.shortDateFormat, "shortDate");
-    QTEST(settings.amText, "amText");
+    values.shortDatePattern = datePattern;
+    values.shortTimePattern = timePattern;
+    const LocaleChoices choices = ChoicesOfLinuxLocale(values);
+    QCOMPARE(choices.shortDatePattern, values.shortDatePattern);
+    QTEST(choices.dateSeparator, "dateSeparator");
+    QTEST(choices.timeSeparator, "timeSeparator");
+    QTEST(choices.hourLeadingZero, "leadingZero");
+    QTEST(choices.twelveHourClock, "twelveHour");
+    QTEST(choices.markerBeforeTime, "markerFirst");
 }
 
-// The rules every system's values go through, with values as raw as a system may give them.
-void TestShell::regionalFromChoices_data() {
+// The rules every system's values go through, with values as raw as a system may give them:
+// one character or the default, a pattern or the default, a day-half text or the default.
+void TestShell::regionalFallbacks_data() {
     QTest::addColumn<QString>("decimalIn");
     QTest::addColumn<QString>("dateIn");
     QTest::addColumn<QString>("timeIn");
@@ -467,17 +460,25 @@ void TestShell::regionalFromChoices_data() {
         QChar(u'\u066B'), QChar(u'/'), QChar(u':'), "yyyy/MM/dd", u"ق.ظ"_qs, u"ب.ظ"_qs);
     Row("two-character decimal separator", ",,", ".", ":", "d.M.yy", "AM", "PM", QChar(u'.'),
         QChar(u'.'), QChar(u':'), "d.M.yy", "AM", "PM");
+    Row("two-character Persian decimal separator", u"\u066B\u066B"_qs, ".", ":", "dd.MM.yy", "AM",
+        "PM", QChar(u'.'), QChar(u'.'), QChar(u':'), "dd.MM.yy", "AM", "PM");
+    Row("empty decimal separator", "", ".", ":", "dd.MM.yy", "AM", "PM", QChar(u'.'), QChar(u'.'),
+        QChar(u':'), "dd.MM.yy", "AM", "PM");
     Row("two-character date separator", ".", ". ", ":", "yyyy. M. d.", "AM", "PM", QChar(u'.'),
         QChar(u'/'), QChar(u':'), "yyyy. M. d.", "AM", "PM");
     Row("two-character time separator", ".", "/", " h ", "M/d/yy", "AM", "PM", QChar(u'.'),
         QChar(u'/'), QChar(u':'), "M/d/yy", "AM", "PM");
+    Row("no date pattern", ",", "/", ":", "", "AM", "PM", QChar(u','), QChar(u'/'), QChar(u':'),
+        "M/d/yy", "AM", "PM");
+    Row("no AM text", ".", "/", ":", "d/M/yy", "", "PM", QChar(u'.'), QChar(u'/'), QChar(u':'),
+        "d/M/yy", "am", "PM");
     Row("nothing given", "", "", "", "", "", "", QChar(u'.'), QChar(u'/'), QChar(u':'), "M/d/yy",
         "am", "pm");
     Row("a blank is one character", " ", " ", " ", "d M yy", "a", "p", QChar(u' '), QChar(u' '),
         QChar(u' '), "d M yy", "a", "p");
 }
 
-void TestShell::regionalFromChoices() {
+void TestShell::regionalFallbacks() {
     LocaleChoices choices;
     QFETCH(QString, decimalIn);
     QFETCH(QString, dateIn);
@@ -567,9 +568,9 @@ void TestShell::regionalFromWindowsValues() {
     values.iTimeMarkPosn = iTimeMarkPosn;
     values.s1159 = s1159;
     values.s2359 = s2359;
-    values.sAbbrevMonthName = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    values.sAbbrevDayName = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    values.names.shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    values.names.shortDays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     const RegionalSettings settings = RegionalSettings::fromChoices(ChoicesOfWindowsLocale(values));
     QTEST(QChar(settings.number.decimalSeparator), "decimal");
     QTEST(settings.longTime(QTime(9, 5, 7)), "morning");
@@ -599,7 +600,7 @@ void TestShell::stamp() {
     QFETCH(QString, locale);
     QFETCH(QTime, time);
     QFETCH(QDate, date);
-    const RegionalSettings settings = RegionalSettings::fromLocale(QLocale(locale));
+    const RegionalSettings settings = RegionalSettingsOfLocale(QLocale(locale));
     QTEST(settings.longTime(time), "longTime");
     QTEST(settings.shortDate(date), "shortDate");
 }
@@ -636,7 +637,7 @@ void TestShell::localesStampAsTheirPatternsSay() {
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     QVERIFY(locales.size() > 100);
     for (const QLocale& locale : locales) {
-        const RegionalSettings settings = RegionalSettings::fromLocale(locale);
+        const RegionalSettings settings = RegionalSettingsOfLocale(locale);
         RegionalSettings slash = settings;
         slash.dateSeparator = u'/';
         const QString stamp = settings.shortDate(day);
@@ -651,7 +652,7 @@ void TestShell::localeChangeRefillsTheRecord() {
     }
     // The test runs under LC_ALL=fa_IR.UTF-8; start from a record that is visibly different.
     RegionalSettings& regional = TestRegionalSettings();
-    regional = RegionalSettings::fromLocale(QLocale(QStringLiteral("de_DE")));
+    regional = RegionalSettingsOfLocale(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(QChar(regional.number.decimalSeparator), QChar(u','));
 
     QEvent change(QEvent::LocaleChange);

@@ -7,9 +7,9 @@
 
 #include "shell/application.h"
 #include "ui/controls.h"
+#include "ui/create_windows.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
-#include "ui/windows.h"
 #include "url_catcher.h"
 
 #include <QAbstractButton>
@@ -74,62 +74,33 @@ private:
 
 // The controls by their design names ------------------------------------------------------------
 
-// Every control of the two windows, while they exist, as "Form2.Edit1", "Form1.Button1", the
-// windows themselves as "Form2" and "Form1", and the calculator's unnamed stamp panel as
-// "Form2.stamp".
+// Every control of the two windows, while they exist, as "Form2.Edit1", "Form1.Button1", and the
+// windows themselves as "Form2" and "Form1": each window's widgets as the forms name them (their
+// object names are their design names; the calculator's stamp panel, unnamed in the design, is
+// "Form2.stamp"). Walked, not listed, so that a control added to a form is here without more ado;
+// one left unnamed shows up as "Form2.?QLabel@0x..." so that no table of design names passes it.
 inline std::map<QString, QWidget*> Controls() {
-    TForm2& c = *Form2;
-    TForm1& a = *Form1;
-    return {
-        {"Form2", Form2},
-        {"Form2.Panel1", c.Panel1},
-        {"Form2.Label1", c.Label1},
-        {"Form2.Label4", c.Label4},
-        {"Form2.Label5", c.Label5},
-        {"Form2.Label9", c.Label9},
-        {"Form2.Label13", c.Label13},
-        {"Form2.Edit1", c.Edit1},
-        {"Form2.Edit2", c.Edit2},
-        {"Form2.Panel2", c.Panel2},
-        {"Form2.Label2", c.Label2},
-        {"Form2.Label6", c.Label6},
-        {"Form2.Label7", c.Label7},
-        {"Form2.Label8", c.Label8},
-        {"Form2.Label14", c.Label14},
-        {"Form2.Edit3", c.Edit3},
-        {"Form2.Edit4", c.Edit4},
-        {"Form2.Panel3", c.Panel3},
-        {"Form2.Label3", c.Label3},
-        {"Form2.Label10", c.Label10},
-        {"Form2.Label11", c.Label11},
-        {"Form2.Label12", c.Label12},
-        {"Form2.Label15", c.Label15},
-        {"Form2.Label16", c.Label16},
-        {"Form2.Label17", c.Label17},
-        {"Form2.Label18", c.Label18},
-        {"Form2.Edit5", c.Edit5},
-        {"Form2.Edit6", c.Edit6},
-        {"Form2.Edit7", c.Edit7},
-        {"Form2.Panel4", c.Panel4},
-        {"Form2.Button1", c.Button1},
-        {"Form2.Button4", c.Button4},
-        {"Form2.Button2", c.Button2},
-        {"Form2.stamp", c.Labeltime->parentWidget()},
-        {"Form2.Labeltime", c.Labeltime},
-        {"Form2.Labelhistory", c.Labelhistory},
-        {"Form1", Form1},
-        {"Form1.Panel4", a.Panel4},
-        {"Form1.Label3", a.Label3},
-        {"Form1.Label4", a.Label4},
-        {"Form1.Label5", a.Label5},
-        {"Form1.Label6", a.Label6},
-        {"Form1.Label7", a.Label7},
-        {"Form1.Label8", a.Label8},
-        {"Form1.Panel1", a.Panel1},
-        {"Form1.Label1", a.Label1},
-        {"Form1.Label2", a.Label2},
-        {"Form1.Button1", a.Button1},
-    };
+    std::map<QString, QWidget*> controls;
+    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form1)}) {
+        if (window == nullptr) {
+            continue;
+        }
+        controls.emplace(window->objectName(), window);
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            // Form1 is Form2's child, and message boxes and menus may be up: each window's own.
+            if (control->window() != window) {
+                continue;
+            }
+            const QString name =
+                !control->objectName().isEmpty()
+                    ? control->objectName()
+                    : QStringLiteral("?%1@0x%2")
+                          .arg(QLatin1StringView(control->metaObject()->className()))
+                          .arg(quintptr(control), 0, 16);
+            controls.emplace(window->objectName() + u'.' + name, control);
+        }
+    }
+    return controls;
 }
 
 // The control of that name, or nullptr when there is none.

@@ -11,6 +11,7 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 servers=()
 cleanup() {
+    desktop_end
     for pid in "${servers[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -20,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # shellcheck source-path=SCRIPTDIR/../support
-source "$(dirname "$0")/../support/ready_line.sh"
+source "$(dirname "$0")/../support/private_desktop.sh"
 
 socket=liquidlimit-test
 # WAYLAND_DEBUG=server: the compositor logs every request it receives.
@@ -37,11 +38,9 @@ done
 [ -S "$runtime/$socket" ] || fail "weston opened no socket"
 
 # A session bus of its own around the compositor, as a desktop has, rather than the caller's or
-# none; it writes its address, then a newline, once it accepts connections.
-dbus-daemon --config-file="$(dirname "$0")/../support/session_bus.conf" --nofork \
-    --print-address=3 3>"$runtime/bus" 2>"$runtime/bus.log" &
-servers+=($!)
-bus=$(ready_line "$runtime/bus" "${servers[-1]}" dbus-daemon "$runtime/bus.log")
+# none: the private desktop's, without its X server.
+desktop_start_session_bus "$runtime"
+bus=$DBUS_SESSION_BUS_ADDRESS
 
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
     DBUS_SESSION_BUS_ADDRESS="$bus" "$test_program"

@@ -78,8 +78,9 @@ test('a field takes Persian and Arabic-Indic digits as 0 to 9 and leaves everyth
     for (const [typed, taken] of cases) {
         assert.equal(core.typedDigits(typed), taken);
     }
-    assert.deepEqual(core.flowIndex(core.typedDigits('۴۰'), '۵۰'.replace(/./g, (d) => core.typedDigits(d)),
-                                    core.typedDigits('١٠٠'), '10', '.'), { text: '-10' });
+    // Taken so, they compute as the ASCII digits do.
+    const typed = ['۴۰', '۵۰', '١٠٠', '١٠'].map(core.typedDigits);
+    assert.deepEqual(core.flowIndex(...typed, '.'), { text: '-10' });
 });
 
 test('the error box\'s text: the final period, and a long quote shortened in the middle', () => {

@@ -22,25 +22,26 @@ add_dependencies(windows_test url_recorder show_launcher)
 set(ll_wine ${CMAKE_CURRENT_SOURCE_DIR}/run_under_wine.sh ${ll_wine_dirs})
 set(ll_windows_test $<TARGET_FILE:windows_test>)
 
-# In the prefix's own settings, "." as the decimal separator.
-add_test(NAME windows_program
-         COMMAND ${ll_wine} -- ${ll_windows_test} workedExample errorBoxUnderTheExecutablesName
-                 faceChosenByWhatItDraws backKeepsTheFields linksOpenThroughTheShell oneTaskbarButtonAlways)
-
+# One Wine session for each of the test program's session classes, prepared as that class needs;
+# the program runs every case of the class it is named, so a case is never listed here.
+add_test(NAME windows_program COMMAND ${ll_wine} -- ${ll_windows_test} plain)
 # A comma as the user's decimal separator, set in the registry before the start.
 add_test(NAME windows_regional_settings
          COMMAND ${ll_wine} --reg=${CMAKE_CURRENT_SOURCE_DIR}/comma_decimal.reg --
-                 ${ll_windows_test} commaSetBeforeStart changeAnnouncedWhileRunning
-                 taskbarRecreatedRefillsTheRecord)
-
+                 ${ll_windows_test} regional_settings)
 # Started with SW_SHOWMAXIMIZED and with SW_SHOWMINNOACTIVE.
 add_test(NAME windows_started_maximised
-         COMMAND ${ll_wine} -- $<TARGET_FILE:show_launcher> 3 ${ll_windows_test} startedMaximised)
+         COMMAND ${ll_wine} -- $<TARGET_FILE:show_launcher> 3 ${ll_windows_test} started_maximised)
 add_test(NAME windows_started_minimised
-         COMMAND ${ll_wine} -- $<TARGET_FILE:show_launcher> 7 ${ll_windows_test} startedMinimised)
+         COMMAND ${ll_wine} -- $<TARGET_FILE:show_launcher> 7 ${ll_windows_test} started_minimised)
+# And those four are all the sessions the program has: one added to it and not here fails.
+add_test(NAME windows_sessions_all_run
+         COMMAND ${ll_wine} -- ${ll_windows_test} --sessions plain regional_settings
+                 started_maximised started_minimised)
 
 set_tests_properties(windows_program windows_regional_settings windows_started_maximised
-                     windows_started_minimised PROPERTIES LABELS windows TIMEOUT 300)
+                     windows_started_minimised windows_sessions_all_run
+                     PROPERTIES LABELS windows TIMEOUT 300)
 
 # The shell's suite from tests/ui as it is, on the windows platform under Wine: the title rule, the
 # error box's text and its left-to-right drawing, the record's rules and the stamp.

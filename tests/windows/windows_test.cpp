@@ -3,13 +3,14 @@
 // the executable's name, the way to the About window and back, a link handed to the shell, the
 // taskbar, and the start-up show request.
 //
-// Some cases need the prefix prepared before the program starts; runtime_tests.cmake runs each
-// group in a Wine session of its own (run_under_wine.sh), set up as it needs:
-//   commaSetBeforeStart, changeAnnouncedWhileRunning (then taskbarRecreatedRefillsTheRecord):
-//       sDecimal "," in HKCU\Control Panel\International before the start;
-//   startedMaximised, startedMinimised: started with SW_SHOWMAXIMIZED or SW_SHOWMINNOACTIVE
-//       in the start-up information, as "start /max" and "start /min" do (show_launcher.exe).
-// The others need nothing but the prefix's own settings ("." as decimal separator).
+// Some cases need the Wine session prepared before the program starts, so the cases come in one
+// class per kind of session, and the program runs one session's class whole, named by its first
+// argument (runtime_tests.cmake names the sessions and prepares each; it never names a case):
+//   plain               the prefix's own settings ("." as decimal separator);
+//   regional_settings   sDecimal "," in HKCU\Control Panel\International before the start;
+//   started_maximised   SW_SHOWMAXIMIZED in the start-up information, as "start /max" gives it;
+//   started_minimised   SW_SHOWMINNOACTIVE, as "start /min" gives it (show_launcher.exe).
+// A case added to a class runs in its session with nothing else to change.
 
 #include "shell/application.h"
 #include "shell_test_main.h"
@@ -26,7 +27,12 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <map>
+#include <string_view>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -152,10 +158,12 @@ const QStringList workedResultsWithComma{QStringLiteral("-10"), QStringLiteral("
 
 } // namespace
 
-class TestWindows : public QObject {
+// Each case starts from the two windows as the program makes them, neither shown yet; afterwards
+// both are gone.
+class WindowsSession : public QObject {
     Q_OBJECT
 
-private slots:
+protected slots:
     void init() {
         Form2 = new TForm2(App()->regionalSettings());
         App()->setMainWindow(Form2);
@@ -166,7 +174,13 @@ private slots:
         delete Form2; // and the About window with it
         App()->setMainWindow(nullptr);
     }
+};
 
+// The prefix's own settings.
+class PlainSession : public WindowsSession {
+    Q_OBJECT
+
+private slots:
     void workedExample() {
         App()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form2));
@@ -283,8 +297,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QCOMPARE(TaskbarButtons(), Ids({Form2}));
     }
+};
 
-    // Prepared: sDecimal "," before the program started.
+// Prepared: sDecimal "," before the program started.
+class RegionalSettingsSession : public WindowsSession {
+    Q_OBJECT
+
+private slots:
     void commaSetBeforeStart() {
         QCOMPARE(DecimalSeparator(), QChar(u','));
         App()->showMainWindow();
@@ -329,8 +348,13 @@ private slots:
         Settle();
         QCOMPARE(DecimalSeparator(), comma ? QChar(u'.') : QChar(u','));
     }
+};
 
-    // Prepared: started with SW_SHOWMAXIMIZED.
+// Prepared: started with SW_SHOWMAXIMIZED.
+class StartedMaximisedSession : public WindowsSession {
+    Q_OBJECT
+
+private slots:
     void startedMaximised() {
         App()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
@@ -349,8 +373,13 @@ private slots:
         QVERIFY(frame.right >= monitor.rcWork.right && frame.bottom >= monitor.rcWork.bottom);
         QVERIFY(Form2->width() > 529 * 2 && Form2->height() > 394 * 2);
     }
+};
 
-    // Prepared: started with SW_SHOWMINNOACTIVE, minimised without activation.
+// Prepared: started with SW_SHOWMINNOACTIVE, minimised without activation.
+class StartedMinimisedSession : public WindowsSession {
+    Q_OBJECT
+
+private slots:
     void startedMinimised() {
         App()->showMainWindow();
         QTRY_VERIFY(IsIconic(Handle(Form2)));
@@ -360,5 +389,47 @@ private slots:
     }
 };
 
-LL_SHELL_TEST_MAIN(TestWindows)
+// `windows_test SESSION` runs every case of SESSION's class, and nothing else: no case can be
+// picked or left out from outside. `windows_test --sessions NAME...` checks that NAME... are the
+// sessions there are, so that a session added here and not prepared by CMake fails too.
+int main(int argc, char* argv[]) {
+    calc::SetArithmeticEnvironment();
+    Application application(TestRegionalSettings());
+    PlainSession plain;
+    RegionalSettingsSession regional;
+    StartedMaximisedSession maximised;
+    StartedMinimisedSession minimised;
+    const std::map<std::string_view, QObject*> sessions{
+        {"plain", &plain},
+        {"regional_settings", &regional},
+        {"started_maximised", &maximised},
+        {"started_minimised", &minimised},
+    };
+    if (argc >= 2 && std::strcmp(argv[1], "--sessions") == 0) {
+        std::map<std::string_view, QObject*> named;
+        for (int i = 2; i < argc; ++i) {
+            named.emplace(argv[i], nullptr);
+        }
+        bool same = named.size() == sessions.size() && std::size_t(argc - 2) == sessions.size();
+        for (const auto& [name, session] : sessions) {
+            if (!named.contains(name)) {
+                std::fprintf(stderr, "session %s is not run\n", name.data());
+                same = false;
+            }
+        }
+        return same ? 0 : 1;
+    }
+    const auto session = argc == 2 ? sessions.find(argv[1]) : sessions.end();
+    if (session == sessions.end()) {
+        std::fprintf(stderr, "usage: %s SESSION, one of:", argv[0]);
+        for (const auto& [name, object] : sessions) {
+            std::fprintf(stderr, " %s", name.data());
+        }
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    char* const program[] = {argv[0]};
+    return QTest::qExec(session->second, 1, const_cast<char**>(program));
+}
+
 #include "windows_test.moc"

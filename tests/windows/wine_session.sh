@@ -1,5 +1,5 @@
 # A private Windows for one test run: a fresh Wine prefix in a scratch folder and an Xvfb display
-# of its own, both ended and removed afterwards. Sourced by run_under_wine.sh and by the test
+# of its own (tests/support/private_desktop.sh), both ended and removed afterwards. Sourced by run_under_wine.sh and by the test
 # scripts that drive Windows programs themselves (the installer test).
 #
 #   . tests/windows/wine_session.sh
@@ -18,7 +18,6 @@
 
 WINE=${WINE:-wine}
 WINE_SCRATCH=
-WINE_XVFB_PID=
 declare -a WINE_ENV_NAMES=() WINE_ENV_VALUES=()
 
 wine_session_fail() {
@@ -26,18 +25,13 @@ wine_session_fail() {
     return 1
 }
 
-# Starts an X server of its own (its root black, so that an unpainted window shows as such) on a display number it chooses itself, and returns when the server
-# has written that number, which it does once it accepts connections.
+# shellcheck source=../support/private_desktop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/private_desktop.sh"
+
+# The private desktop's X server, its root black so that an unpainted window shows as such.
 wine_session_start_display() {
-    local fifo=$WINE_SCRATCH/displayfd number=
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${WINE_SCREEN:-1280x1024x24}" -nolisten tcp -noreset -br \
-        3>"$fifo" >"$WINE_SCRATCH/xvfb.log" 2>&1 &
-    WINE_XVFB_PID=$!
-    read -r number <"$fifo" || true
-    rm -f "$fifo"
-    [ -n "$number" ] || { cat "$WINE_SCRATCH/xvfb.log" >&2; wine_session_fail "Xvfb did not start"; return 1; }
-    export DISPLAY=:$number
+    desktop_start_display "$WINE_SCRATCH" -screen 0 "${WINE_SCREEN:-1280x1024x24}" -br ||
+        wine_session_fail "Xvfb did not start"
 }
 
 wine_session_start() {
@@ -168,11 +162,7 @@ wine_session_end() {
             wineserver --kill 2>/dev/null || true
             wineserver --wait 2>/dev/null || true
         fi
-        if [ -n "$WINE_XVFB_PID" ]; then
-            kill "$WINE_XVFB_PID" 2>/dev/null || true
-            wait "$WINE_XVFB_PID" 2>/dev/null || true
-            WINE_XVFB_PID=
-        fi
+        desktop_end
         if [ -n "${WINE_KEEP:-}" ]; then
             echo "wine_session: kept $WINE_SCRATCH" >&2
         else

@@ -77,6 +77,15 @@ std::u16string LongTimeFormat(const calc::RegionalRecord& record) {
     return format;
 }
 
+calc::CalendarNames ReadNames(FieldReader& in) {
+    calc::CalendarNames names;
+    names.shortMonths = in.texts<12>();
+    names.longMonths = in.texts<12>();
+    names.shortDays = in.texts<7>();
+    names.longDays = in.texts<7>();
+    return names;
+}
+
 void WriteRecord(FieldWriter& out, const calc::RegionalRecord& record) {
     out.text(std::u16string(1, record.number.decimalSeparator));
     out.text(std::u16string(1, record.dateSeparator));
@@ -88,10 +97,10 @@ void WriteRecord(FieldWriter& out, const calc::RegionalRecord& record) {
     out.flag(record.hourLeadingZero);
     out.flag(record.twelveHourClock);
     out.flag(record.markerBeforeTime);
-    out.texts(record.shortMonthNames);
-    out.texts(record.longMonthNames);
-    out.texts(record.shortDayNames);
-    out.texts(record.longDayNames);
+    out.texts(record.names.shortMonths);
+    out.texts(record.names.longMonths);
+    out.texts(record.names.shortDays);
+    out.texts(record.names.longDays);
 }
 
 calc::RegionalRecord ReadRecord(FieldReader& in) {
@@ -109,10 +118,7 @@ calc::RegionalRecord ReadRecord(FieldReader& in) {
     record.hourLeadingZero = in.flag();
     record.twelveHourClock = in.flag();
     record.markerBeforeTime = in.flag();
-    record.shortMonthNames = in.texts<12>();
-    record.longMonthNames = in.texts<12>();
-    record.shortDayNames = in.texts<7>();
-    record.longDayNames = in.texts<7>();
+    record.names = ReadNames(in);
     return record;
 }
 
@@ -135,10 +141,7 @@ void* ll_regional_record(const char16_t* packed, std::uint32_t length) {
     choices.markerBeforeTime = in.flag();
     choices.amText = in.text();
     choices.pmText = in.text();
-    choices.shortMonthNames = in.texts<12>();
-    choices.longMonthNames = in.texts<12>();
-    choices.shortDayNames = in.texts<7>();
-    choices.longDayNames = in.texts<7>();
+    choices.names = ReadNames(in);
     FieldWriter out;
     WriteRecord(out, calc::RegionalRecord::FromChoices(choices));
     return Answer(Kind::text, out.packed());

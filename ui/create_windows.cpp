@@ -1,4 +1,4 @@
-#include "ui/windows.h"
+#include "ui/create_windows.h"
 
 #include "shell/application.h"
 #include "ui/form1.h"
