@@ -117,10 +117,9 @@ def main():
     parser.add_argument("page_dir")
     parser.add_argument("--transcript")
     args = parser.parse_args()
-    tools = desktop.REQUIRED_TOOLS + ["chromium", "python3"]
-    missing_tools = [t for t in tools if shutil.which(t) is None]
-    if missing_tools or not os.path.exists(desktop.BUS_LAUNCHER):
-        print("not installed: " + " ".join(missing_tools or [desktop.BUS_LAUNCHER]))
+    missing = desktop.desktop_session.missing_tools(desktop.REQUIRED_TOOLS + ["chromium", "python3"])
+    if missing:
+        print("not installed: " + " ".join(missing))
         return 1
     if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                       stdout=subprocess.DEVNULL, check=False).returncode == 0:
@@ -138,8 +137,7 @@ def main():
         session.window_manager()
         session.screen_reader(log)
         listener = desktop.Listener(log)
-        desktop.wait_for(lambda: listener.log_has("ORCA: Startup complete"),
-                         desktop.START_TIMEOUT, "Orca to start")
+        session.wait_for(lambda: listener.log_has("ORCA: Startup complete"), "Orca to start")
         steps, failures = walk(session, os.path.abspath(args.page_dir), listener)
     finally:
         session.end()
