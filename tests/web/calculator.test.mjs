@@ -50,6 +50,13 @@ describe('the worked example typed by keyboard', () => {
         assert.deepEqual(page.problems, []);
     });
 
+    it('places the caret where a mouse press points, selecting nothing', async () => {
+        await page.click('#Edit2');
+        const selection = await page.$eval('#Edit2', (e) => e.selectionEnd - e.selectionStart);
+        assert.equal(selection, 0);
+        await page.focus('#Edit7');
+    });
+
     it('goes on through Exit, Clear and About in that order', async () => {
         const order = [];
         for (let i = 0; i < 3; i += 1) {

@@ -62,6 +62,14 @@ describe('a 360 px phone with touch', () => {
         });
     }
 
+    it('selects a field\'s whole instruction on a tap, so that typing replaces it', async () => {
+        await page.reload();
+        await page.waitForSelector('html[data-ready]');
+        await page.tap('#Edit2');
+        await page.keyboard.type('10');
+        assert.equal(await page.$eval('#Edit2', (e) => e.value), '10');
+    });
+
     it('needs no sideways scrolling on the About view, and reaches its links', async () => {
         await page.tap('#Button2');
         assert.deepEqual(await overflow(page), { scroll: 0, outside: [] });

@@ -29,8 +29,11 @@ export function createForm2({ core, regional, opened, exit, showAbout }) {
         core.liquidLimit(Edit5.value, Edit6.value, separator()));
     const onEnter = new Map([[Edit5, Edit5Enter], [Edit6, Edit6Enter], [Edit7, Edit7Enter]]);
 
-    form.addEventListener('mousedown', (event) => {
-        enteredByMouse = event.button === 0 && event.target !== document.activeElement;
+    // A left mouse press places the caret where it points; a finger's tap selects, as the
+    // keyboard does, so that a phone user can replace an instruction by typing.
+    form.addEventListener('pointerdown', (event) => {
+        enteredByMouse = event.pointerType === 'mouse' && event.button === 0 &&
+            event.target !== document.activeElement;
     }, true);
     form.addEventListener('focusin', (event) => {
         const control = event.target;
