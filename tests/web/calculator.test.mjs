@@ -54,6 +54,13 @@ describe('the worked example typed by keyboard', () => {
         await page.click('#Edit2');
         const selection = await page.$eval('#Edit2', (e) => e.selectionEnd - e.selectionStart);
         assert.equal(selection, 0);
+        // A press on a panel leaves the focus in the field, and the Tab after it selects the
+        // next field's text.
+        await page.click('#Panel1', { offset: { x: 3, y: 3 } });
+        assert.equal(await focused(page), 'Edit2');
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'Edit3');
+        assert.equal(await page.$eval('#Edit3', (e) => e.selectionEnd - e.selectionStart), 2);
         await page.focus('#Edit7');
     });
 

@@ -35,6 +35,14 @@ export function createForm2({ core, regional, opened, exit, showAbout }) {
         enteredByMouse = event.pointerType === 'mouse' && event.button === 0 &&
             event.target !== document.activeElement;
     }, true);
+    // A press beside the controls (on a panel, a caption) leaves the focus where it is, as in a
+    // desktop window; a browser would otherwise take it away from the field.
+    form.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('input, button, label')) {
+            enteredByMouse = false;
+            event.preventDefault();
+        }
+    });
     form.addEventListener('focusin', (event) => {
         const control = event.target;
         const returning = control === lastFocused;
