@@ -2,7 +2,7 @@
 // kept, the links' look under the pointer, and the pages they open, caught before any network.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { focused, openPage, startBrowser, startServer, value } from './harness.mjs';
+import { focused, openPage, startBrowser, startServer, value, viewShown } from './harness.mjs';
 
 let server;
 let chromium;
@@ -45,16 +45,34 @@ describe('the About view', () => {
             const before = await fields(page);
             await page.focus('#Button2');
             await page.keyboard.press('Enter');
+            await viewShown(page, 'about');
             assert.deepEqual(await shown(page), ['Form1']);
             assert.equal(await page.title(), 'مشخصات سازنده');
             assert.equal(await focused(page), 'Back');
             await goBack();
+            await viewShown(page, 'calculator');
             assert.deepEqual(await shown(page), ['Form2']);
             assert.equal(await page.title(), 'نرم افزار محاسبه حد روانی خاک');
             assert.equal(await focused(page), 'Button2');
             assert.deepEqual(await fields(page), before);
         });
     }
+
+    // Orca reads the focus event after the page has moved on; were the control it last had gone
+    // from the accessibility tree by then, it would follow the focus without a word.
+    it('moves the focus at once, the view going out of sight but still in the tree', async () => {
+        const during = await page.evaluate(() => {
+            document.getElementById('Button2').click();
+            const form2 = document.getElementById('Form2');
+            return { focused: document.activeElement.id, inTree: !form2.hidden,
+                height: form2.getBoundingClientRect().height };
+        });
+        assert.deepEqual(during, { focused: 'Back', inTree: true, height: 0 });
+        await viewShown(page, 'about');
+        assert.equal(await page.$eval('#Form2', (e) => e.hidden), true);
+        await page.click('#Back');
+        await viewShown(page, 'calculator');
+    });
 
     it('gives no result field a recompute on return', async () => {
         // A hand-typed slope that its inputs would not give stays while the view comes and goes.
@@ -63,11 +81,13 @@ describe('the About view', () => {
         await page.evaluate(() => { document.getElementById('Edit5').value = '7'; });
         await page.evaluate(() => document.getElementById('Button2').click());
         await page.click('#Back');
+        await viewShown(page, 'calculator');
         assert.equal(await value(page, 'Edit5'), '7');
     });
 
     it('leads by Tab from the way back to the two links in reading order', async () => {
         await page.click('#Button2');
+        await viewShown(page, 'about');
         const order = [];
         for (let i = 0; i < 2; i += 1) {
             await page.keyboard.press('Tab');

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
-import { openPage, startBrowser, startServer } from './harness.mjs';
+import { openPage, startBrowser, startServer, viewShown } from './harness.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -38,6 +38,7 @@ const states = [
     ['the About view', async () => {
         await page.keyboard.press('Enter');
         await page.click('#Button2');
+        await viewShown(page, 'about');
     }],
 ];
 
@@ -50,6 +51,7 @@ describe('axe-core', () => {
     }
     it('finds a field without a name (the check itself works)', async () => {
         await page.click('#Back');
+        await viewShown(page, 'calculator');
         await page.$eval('#Edit1', (e) => e.removeAttribute('aria-label'));
         await page.$eval('label[for=Edit1]', (e) => e.remove());
         assert.ok((await violations()).some((v) => v.startsWith('label')));
@@ -102,8 +104,10 @@ describe('Chromium\'s accessibility tree', () => {
 
     it('names the About view\'s button and links', async () => {
         await page.click('#Button2');
+        await viewShown(page, 'about');
         assert.deepEqual(controls(await page.accessibility.snapshot()), aboutNames);
         await page.click('#Back');
+        await viewShown(page, 'calculator');
     });
 
     it('shows the error box as a modal dialog named by the program\'s title, its message whole', async () => {

@@ -91,6 +91,8 @@ export async function openPage(browser, url, { viewport = { width: 800, height: 
 }
 
 export const value = (page, id) => page.$eval(`#${id}`, (field) => field.value);
+// A switch of views is whole once the view going has left the accessibility tree too.
+export const viewShown = (page, view) => page.waitForSelector(`html[data-view="${view}"]`);
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 export const setValues = (page, values) => page.evaluate((entries) => {
     for (const [id, text] of Object.entries(entries)) {

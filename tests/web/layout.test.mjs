@@ -3,7 +3,7 @@
 // the two trials stand side by side as designed.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { focused, openPage, startBrowser, startServer } from './harness.mjs';
+import { focused, openPage, startBrowser, startServer, viewShown } from './harness.mjs';
 
 let server;
 let chromium;
@@ -72,12 +72,14 @@ describe('a 360 px phone with touch', () => {
 
     it('needs no sideways scrolling on the About view, and reaches its links', async () => {
         await page.tap('#Button2');
+        await viewShown(page, 'about');
         assert.deepEqual(await overflow(page), { scroll: 0, outside: [] });
         for (const id of ['Label8', 'Label1', 'Back']) {
             const r = await box(page, id);
             assert.ok(r.height >= 44 && r.right <= 360, `${id} ${JSON.stringify(r)}`);
         }
         await page.tap('#Back');
+        await viewShown(page, 'calculator');
         assert.equal(await focused(page), 'Button2');
     });
 

@@ -15,11 +15,17 @@ export function createForm1({ goBack }) {
     return {
         show() {
             form.hidden = false;
+            form.classList.remove('leaving');
             document.title = $('Form1Caption').textContent;
             back.focus();
         },
+        // Out of sight and out of the way at once, but still in the accessibility tree.
+        leave() {
+            form.classList.add('leaving');
+        },
         hide() {
             form.hidden = true;
+            form.classList.remove('leaving');
         },
     };
 }

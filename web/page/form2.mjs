@@ -104,11 +104,17 @@ export function createForm2({ core, regional, opened, exit, showAbout }) {
     return {
         show() {
             form.hidden = false;
+            form.classList.remove('leaving');
             document.title = $('Form2Caption').textContent;
             (lastFocused ?? Edit1).focus({ preventScroll: true });
         },
+        // Out of sight and out of the way at once, but still in the accessibility tree.
+        leave() {
+            form.classList.add('leaving');
+        },
         hide() {
             form.hidden = true;
+            form.classList.remove('leaving');
         },
         start() {
             // The first control in tab order, with its instruction selected.

@@ -28,16 +28,28 @@ const form2 = createForm2({
 });
 form1 = createForm1({ goBack: () => history.back() });
 
-// The view coming is shown and focused before the other one is hidden, as the desktop's windows
-// are, so that the focus never falls to the page's body in between.
+// The view coming is shown and given the focus while the one going is out of sight but still in
+// the accessibility tree; it leaves the tree a frame later, after the focus event has gone out.
+// A screen reader reads that event some time after the page has moved on, and Orca, finding the
+// control it had left the tree already, follows the focus to the new control without a word.
+// Once the switch is whole, <html data-view> names the view.
+let current = form2;
 function showView() {
-    if (history.state?.view === 'about') {
-        form1.show();
-        form2.hide();
-    } else {
-        form2.show();
-        form1.hide();
-    }
+    const about = history.state?.view === 'about';
+    const [coming, going] = about ? [form1, form2] : [form2, form1];
+    current = coming;
+    delete document.documentElement.dataset.view;
+    going.leave();
+    coming.show();
+    requestAnimationFrame(() => setTimeout(() => {
+        // A switch back in the meantime has kept the view it returned to.
+        if (going !== current) {
+            going.hide();
+        }
+        if (coming === current) {
+            document.documentElement.dataset.view = about ? 'about' : 'calculator';
+        }
+    }));
 }
 window.addEventListener('popstate', showView);
 
@@ -52,6 +64,7 @@ function exit() {
     for (const field of document.querySelectorAll('#Form2 input')) {
         field.value = '';
     }
+    current = null;
     form1.hide();
     form2.hide();
     document.getElementById('Ended').hidden = false;
@@ -63,6 +76,7 @@ document.getElementById('Restart').addEventListener('click', () => location.repl
 history.replaceState(null, '', location.pathname);
 form1.hide();
 form2.start();
+document.documentElement.dataset.view = 'calculator';
 document.documentElement.dataset.ready = '';
 
 if ('serviceWorker' in navigator) {
