@@ -75,11 +75,6 @@ document.getElementById('Restart').addEventListener('click', () => location.repl
 // The page always starts on the calculator, even when reloaded from the About view.
 history.replaceState(null, '', location.pathname);
 form1.hide();
-// Its first field takes the focus once the document has loaded: a screen reader says the page
-// has loaded, and its title, and then the field; Orca, once in the field, keeps the load quiet.
-if (document.readyState !== 'complete') {
-    await new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
-}
 form2.start();
 document.documentElement.dataset.view = 'calculator';
 document.documentElement.dataset.ready = '';
