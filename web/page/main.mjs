@@ -29,10 +29,10 @@ const form2 = createForm2({
 form1 = createForm1({ goBack: () => history.back() });
 
 // The view coming is shown and given the focus while the one going is out of sight but still in
-// the accessibility tree; it leaves the tree a frame later, after the focus event has gone out.
-// A screen reader reads that event some time after the page has moved on, and Orca, finding the
-// control it had left the tree already, follows the focus to the new control without a word.
-// Once the switch is whole, <html data-view> names the view.
+// the accessibility tree; it leaves the tree a frame later. A screen reader reads the focus event
+// some time after the page has moved on, and were the control it had by then gone from the tree,
+// Orca would follow the focus to the new control without a word. Once the switch is whole,
+// <html data-view> names the view.
 let current = form2;
 function showView() {
     const about = history.state?.view === 'about';
@@ -42,7 +42,7 @@ function showView() {
     going.leave();
     coming.show();
     requestAnimationFrame(() => setTimeout(() => {
-        // A switch back in the meantime has kept the view it returned to.
+        // Unless a switch back in the meantime has made it the view shown again.
         if (going !== current) {
             going.hide();
         }
