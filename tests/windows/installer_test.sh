@@ -86,18 +86,17 @@ sys.exit(1 if missing or extra or differ else 0)
 PY
 }
 check "the installed folder is the zip's folder" same_as_zip
-entry=$(wine_run reg query "$uninstall_key" 2>/dev/null || true)
+# The entry as regedit exports it: UTF-16, with the Persian name that reg's console output lacks,
+# read once for every check of it.
+wine_run regedit /E "$(winepath_of "$WINE_SCRATCH/entry.reg")" \
+    "${uninstall_key/HKCU/HKEY_CURRENT_USER}" || true
+entry=$(iconv -f UTF-16LE -t UTF-8 "$WINE_SCRATCH/entry.reg" 2>/dev/null | tr -d '\r' || true)
 echo "$entry" | sed 's/^/      /'
 registered() { grep -q "$1" <<<"$entry"; }
-check "the uninstaller is registered for the user" registered 'UninstallString.*uninstall.exe'
-check "the entry names the publisher" registered 'Publisher.*Example Software Group'
-check "the entry names the version" registered 'DisplayVersion'
-# reg's console output has no Persian; an export of the key is UTF-16 and has.
-persian_display_name() {
-    wine_run regedit /E "$(winepath_of "$WINE_SCRATCH/entry.reg")" "${uninstall_key/HKCU/HKEY_CURRENT_USER}" &&
-        iconv -f UTF-16LE -t UTF-8 "$WINE_SCRATCH/entry.reg" | tr -d '\r' |
-        grep -qxF "\"DisplayName\"=\"$name\""
-}
+check "the uninstaller is registered for the user" registered '^"UninstallString"=.*uninstall.exe'
+check "the entry names the publisher" registered '^"Publisher"="Example Software Group'
+check "the entry names the version" registered '^"DisplayVersion"='
+persian_display_name() { grep -qxF "\"DisplayName\"=\"$name\"" <<<"$entry"; }
 check "the entry shows the program's Persian name" persian_display_name
 
 # The installed program, started as the shortcut starts it.
