@@ -17,8 +17,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/liquidlimit-reproduce.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 started=$SECONDS
 
-# A second locale where this machine has one; C.UTF-8 otherwise (the rest still varies).
-other_locale=$(locale -a 2>/dev/null | grep -ix -m1 -e 'fa_IR.utf8' -e 'de_DE.utf8' -e 'fr_FR.utf8' ||
+# A second locale where this machine has one; C.UTF-8 otherwise (the rest still varies). The list
+# is read whole first: grep stopping early would break locale's pipe and, under pipefail, add the
+# fallback to the name found.
+locales=$(locale -a 2>/dev/null || true)
+other_locale=$(grep -ix -m1 -e 'fa_IR.utf8' -e 'de_DE.utf8' -e 'fr_FR.utf8' <<<"$locales" ||
                echo C.UTF-8)
 clock=() clock_said="the machine's clock (faketime is not installed)"
 if command -v faketime >/dev/null; then
