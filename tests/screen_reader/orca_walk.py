@@ -223,17 +223,26 @@ class Listener:
             time.sleep(0.1)
 
 
-def walk(session, program, listener):
-    deadline = time.monotonic() + WALK_DEADLINE
+def start_program(session, program):
+    """Starts the program on the session's desktop; returns the environment the keys go to."""
     # C numbers, so that the results read as the walk expects them whatever the machine's locale.
     env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                LC_ALL="C.UTF-8")
+    session.start([program], env=env)
+    return env
+
+
+def walk(session, listener, table, start):
+    """Takes the steps of `table`, `start` bringing up what is walked at the step "start"; returns
+    what Orca said at each step and what was missed or heard wrongly."""
+    deadline = time.monotonic() + WALK_DEADLINE
+    env = session.env
     failures = []
     steps = []
-    for title, actions, expectations, *forbidden in WALK:
+    for title, actions, expectations, *forbidden in table:
         since = len(listener.utterances)
         if title == "start":
-            session.start([program], env=env)
+            env = start(session)
         for kind, value in actions:
             if kind == "type":
                 xdotool(env, "type", "--delay", "50", value)
@@ -253,13 +262,10 @@ def walk(session, program, listener):
     return steps, failures
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--transcript", help="also write what Orca said, step by step, here")
-    args = parser.parse_args()
-
-    missing = desktop_session.missing_tools(REQUIRED_TOOLS)
+def run(table, start, session_class=None, tools=(), prefix="orca-walk-", transcript_path=None):
+    """The whole walk on a private desktop of its own: 0 when everything was heard, 1 when not,
+    SKIPPED beside another Orca of this user."""
+    missing = desktop_session.missing_tools(REQUIRED_TOOLS + list(tools))
     if missing:
         print("not installed: " + " ".join(missing))
         return 1
@@ -274,8 +280,8 @@ def main():
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, lambda *_: sys.exit(1))
 
-    root = tempfile.mkdtemp(prefix="orca-walk-")
-    session = Session(root)
+    root = tempfile.mkdtemp(prefix=prefix)
+    session = (session_class or Session)(root)
     log = os.path.join(root, "orca-debug.out")
     try:
         session.display()
@@ -286,7 +292,7 @@ def main():
         session.screen_reader(log)
         listener = Listener(log)
         session.wait_for(lambda: listener.log_has("ORCA: Startup complete"), "Orca to start")
-        steps, failures = walk(session, os.path.abspath(args.program), listener)
+        steps, failures = walk(session, listener, table, start)
     finally:
         session.end()
 
@@ -295,8 +301,8 @@ def main():
         transcript.append("== " + title)
         transcript += ["   " + u for u in said]
     print("\n".join(transcript))
-    if args.transcript:
-        with open(args.transcript, "w", encoding="utf-8") as out:
+    if transcript_path:
+        with open(transcript_path, "w", encoding="utf-8") as out:
             out.write("\n".join(transcript) + "\n")
     if failures:
         print("\nFAILED, Orca's debug output is in " + log)
@@ -304,6 +310,16 @@ def main():
         return 1
     shutil.rmtree(root, ignore_errors=True)
     return 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--transcript", help="also write what Orca said, step by step, here")
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+    return run(WALK, lambda session: start_program(session, program),
+               transcript_path=args.transcript)
 
 
 if __name__ == "__main__":

@@ -10,11 +10,9 @@ Usage: orca_walk.py PAGE_DIR [--transcript FILE]
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
 import orca_walk as desktop  # noqa: E402
@@ -86,75 +84,15 @@ def start_page(session, page_dir):
     return env
 
 
-def walk(session, page_dir, listener):
-    deadline = time.monotonic() + desktop.WALK_DEADLINE
-    failures, steps, env = [], [], session.env
-    for title, actions, expectations, *forbidden in WALK:
-        since = len(listener.utterances)
-        if title == "start":
-            env = start_page(session, page_dir)
-        for kind, value in actions:
-            if kind == "type":
-                desktop.xdotool(env, "type", "--delay", "50", value)
-            else:
-                desktop.xdotool(env, "key", value)
-        timeout = min(desktop.SPEECH_TIMEOUT if title != "start" else desktop.START_TIMEOUT,
-                      max(deadline - time.monotonic(), 1.0))
-        missing = listener.hear(since, expectations, timeout)
-        listener.quiet(desktop.QUIET)
-        said = listener.utterances[since:]
-        steps.append((title, said))
-        failures += ["%s: not heard: %s" % (title, name) for name in missing]
-        failures += ["%s: heard: %s" % (title, name) for name, pattern in sum(forbidden, [])
-                     if any(pattern.search(u) for u in said)]
-        if title in desktop.SPOKEN_ONCE:
-            failures += desktop.spoken_once_after_name(title, said, *desktop.SPOKEN_ONCE[title])
-    return steps, failures
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page_dir")
     parser.add_argument("--transcript")
     args = parser.parse_args()
-    missing = desktop.desktop_session.missing_tools(desktop.REQUIRED_TOOLS + ["chromium", "python3"])
-    if missing:
-        print("not installed: " + " ".join(missing))
-        return 1
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                      stdout=subprocess.DEVNULL, check=False).returncode == 0:
-        print("SKIP: another Orca of this user is running")
-        return desktop.SKIPPED
-
-    root = tempfile.mkdtemp(prefix="orca-walk-page-")
-    session = Session(root)
-    log = os.path.join(root, "orca-debug.out")
-    try:
-        session.display()
-        session.session_bus()
-        session.accessibility_bus()
-        session.speech()
-        session.window_manager()
-        session.screen_reader(log)
-        listener = desktop.Listener(log)
-        session.wait_for(lambda: listener.log_has("ORCA: Startup complete"), "Orca to start")
-        steps, failures = walk(session, os.path.abspath(args.page_dir), listener)
-    finally:
-        session.end()
-
-    transcript = []
-    for title, said in steps:
-        transcript += ["== " + title] + ["   " + u for u in said]
-    print("\n".join(transcript))
-    if args.transcript:
-        with open(args.transcript, "w", encoding="utf-8") as out:
-            out.write("\n".join(transcript) + "\n")
-    if failures:
-        print("\nFAILED, Orca's debug output is in " + log)
-        print("\n".join(failures))
-        return 1
-    shutil.rmtree(root, ignore_errors=True)
-    return 0
+    page_dir = os.path.abspath(args.page_dir)
+    return desktop.run(WALK, lambda session: start_page(session, page_dir), Session,
+                       tools=["chromium", "python3"], prefix="orca-walk-page-",
+                       transcript_path=args.transcript)
 
 
 if __name__ == "__main__":
